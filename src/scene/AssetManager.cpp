@@ -1,0 +1,69 @@
+#include "scene/AssetManager.hpp"
+
+#include "platform/Errors.hpp"
+#include "platform/Files.hpp"
+#include "scene/Engine.hpp"
+
+#include <fmt/core.h>
+
+namespace scene {
+namespace {
+
+platform::Bytes readOrFail(const std::string& file) {
+    if (auto bytes = platform::readApplicationFile(file))
+        return std::move(*bytes);
+    throw platform::FatalError(fmt::format("The file \"{}\" is missing or cannot be read.", file));
+}
+
+bool isRegionList(const std::string& file) {
+    return file.ends_with(".xml");
+}
+
+} // namespace
+
+void AssetManager::enqueue(const std::string& file, const std::string& name) {
+    queue_.push_back({file, name.empty() ? std::filesystem::path(file).stem().string() : name});
+}
+
+void AssetManager::loadQueue(Callback<void(double)> onProgress) {
+    Engine::instance().post(
+        {this, [this, requests = std::exchange(queue_, {}), onProgress] { load(requests, onProgress); }});
+}
+
+TexturePtr AssetManager::getTexture(std::string_view name) const {
+    if (const auto picture = pictures_.find(name); picture != pictures_.end())
+        return picture->second;
+    for (const TextureAtlas& atlas : atlases_) {
+        if (TexturePtr texture = atlas.findTexture(name))
+            return texture;
+    }
+    throwMissingTexture(name);
+}
+
+void AssetManager::load(std::vector<Request> requests, const Callback<void(double)>& onProgress) {
+    std::ranges::stable_partition(requests, [](const Request& request) { return !isRegionList(request.file); });
+    for (std::size_t done = 0; done < requests.size(); ++done) {
+        onProgress(double(done) / double(requests.size()));
+        if (isRegionList(requests[done].file))
+            loadAtlas(requests[done]);
+        else
+            loadPicture(requests[done]);
+    }
+    onProgress(1);
+}
+
+void AssetManager::loadPicture(const Request& request) {
+    const auto decode = [file = request.file] { return decodePicture(readOrFail(file), file); };
+    const auto page = std::make_shared<TexturePage>(decode(), useMipMaps_, decode);
+    pages_[request.name] = page;
+    pictures_[request.name] = std::make_shared<Texture>(page, scaleFactor_);
+}
+
+void AssetManager::loadAtlas(const Request& request) {
+    const auto page = pages_.find(request.name);
+    if (page == pages_.end())
+        throw platform::FatalError(fmt::format("The region list \"{}\" has no picture.", request.file));
+    atlases_.emplace_back(page->second, readOrFail(request.file), request.file, scaleFactor_);
+}
+
+} // namespace scene

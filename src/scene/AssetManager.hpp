@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scene/Callback.hpp"
+#include "scene/TextureAtlas.hpp"
+
+#include <vector>
+
+namespace scene {
+
+/// Loads pictures and atlases from the application directory and hands out their textures by name.
+class AssetManager : public Receiver {
+public:
+    /// Pixels to the stage unit, and mip maps, for what is loaded from now on.
+    double scaleFactor() const { return scaleFactor_; }
+    void setScaleFactor(double factor) { scaleFactor_ = factor; }
+    bool useMipMaps() const { return useMipMaps_; }
+    void setUseMipMaps(bool mipMaps) { useMipMaps_ = mipMaps; }
+
+    /// Queues a picture, named after its file unless a name is given, or the ".xml" region list of the picture with
+    /// the same name.
+    void enqueue(const std::string& file, const std::string& name = {});
+
+    /// Loads the queue in the next step, reporting the share that is done, at last 1. A file that is missing or
+    /// damaged throws `FatalError` from that step.
+    void loadQueue(Callback<void(double)> onProgress);
+
+    /// Throws `ArgumentError` for a name that nothing loaded has.
+    TexturePtr getTexture(std::string_view name) const;
+
+private:
+    struct Request {
+        std::string file;
+        std::string name;
+    };
+
+    void load(std::vector<Request> requests, const Callback<void(double)>& onProgress);
+    void loadPicture(const Request& request);
+    void loadAtlas(const Request& request);
+
+    double scaleFactor_ = 1;
+    bool useMipMaps_ = true;
+    std::vector<Request> queue_;
+    std::map<std::string, TexturePtr, std::less<>> pictures_;
+    std::map<std::string, std::shared_ptr<TexturePage>> pages_;
+    std::vector<TextureAtlas> atlases_;
+};
+
+} // namespace scene

@@ -1,0 +1,89 @@
+#include "scene/EventDispatcher.hpp"
+
+#include <algorithm>
+
+namespace scene {
+
+struct EventDispatcher::Listener {
+    Key key;
+    Callback<void(Event&)> callback;
+    EventDispatcher* source;
+    bool removed = false;
+};
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
+
+void EventDispatcher::removeEventListeners(const Receiver* receiver) {
+    removeWhere([&](const Listener& listener) { return listener.callback.belongsTo(*receiver); });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    removeWhere([](const Listener&) { return true; });
+}
+
+int EventDispatcher::listenerCount() const {
+    return static_cast<int>(std::ranges::count_if(listeners_, [](auto& listener) { return bool(listener->callback); }));
+}
+
+void EventDispatcher::onDispose() {
+    removeAllEventListeners();
+}
+
+void EventDispatcher::add(Key key, Callback<void(Event&)> callback) {
+    removeWhere([](const Listener& listener) { return !listener.callback; });
+    const auto same = [&](auto& listener) { return listener->key == key && listener->callback == callback; };
+    if (std::ranges::none_of(listeners_, same))
+        listeners_.push_back(std::make_shared<Listener>(Listener{key, std::move(callback), this}));
+}
+
+void EventDispatcher::remove(Key key, const Callback<void(Event&)>& callback) {
+    removeWhere([&](const Listener& listener) { return listener.key == key && listener.callback == callback; });
+}
+
+void EventDispatcher::removeAll(Key key, const Receiver& receiver) {
+    removeWhere([&](const Listener& listener) { return listener.key == key && listener.callback.belongsTo(receiver); });
+}
+
+void EventDispatcher::removeWhere(const std::function<bool(const Listener&)>& matches) {
+    std::erase_if(listeners_, [&](auto& listener) { return listener->removed = matches(*listener); });
+}
+
+bool EventDispatcher::has(Key key) const {
+    for (const auto& listener : listeners_) {
+        if (listener->key == key && listener->callback)
+            return true;
+    }
+    return false;
+}
+
+void EventDispatcher::dispatch(Key key, Event& event) {
+    if (!event.bubbles && !has(key))
+        return;
+    std::vector<EventDispatcher*> path{this};
+    while (event.bubbles && path.back()->eventParent())
+        path.push_back(path.back()->eventParent());
+    deliver(path, key, event);
+}
+
+void EventDispatcher::deliver(std::span<EventDispatcher* const> path, Key key, Event& event) {
+    std::vector<std::shared_ptr<Listener>> audience;
+    for (EventDispatcher* dispatcher : path)
+        std::ranges::copy_if(dispatcher->listeners_, std::back_inserter(audience),
+                             [&](auto& l) { return l->key == key; });
+
+    // A handler may send the event on, so its target is set anew for every listener.
+    EventDispatcher* const target = path.empty() ? nullptr : path.front();
+    for (const auto& listener : audience) {
+        if (event.isStopped())
+            break;
+        if (listener->removed)
+            continue;
+        event.target = target;
+        event.currentTarget = listener->source;
+        listener->callback(event);
+    }
+}
+
+} // namespace scene
