@@ -79,6 +79,8 @@ public:
     void draw(const Frame& frame, int windowWidth, int windowHeight);
     Bitmap readPixels(int windowWidth, int windowHeight);
 
+    /// Whether the driver has reset the context.
+    bool contextLost() const;
     /// Starts over in a new current context, forgetting all that the lost one held.
     void restore();
 

@@ -16,6 +16,8 @@ struct Screen {
 
     double widthInches() const { return width / dpi; }
     double heightInches() const { return height / dpi; }
+
+    bool operator==(const Screen&) const = default;
 };
 
 } // namespace platform
