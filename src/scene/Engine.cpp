@@ -5,6 +5,7 @@
 #include "scene/Guard.hpp"
 #include "scene/KeyboardEvent.hpp"
 #include "scene/Painter.hpp"
+#include "scene/Singleton.hpp"
 #include "scene/TouchRouter.hpp"
 #include "scene/text/FontLibrary.hpp"
 #include "scene/text/GlyphCache.hpp"
@@ -43,6 +44,7 @@ Engine::Engine(platform::Window& window)
 Engine::~Engine() {
     stage_->dispose();
     nativeStage_->dispose();
+    releaseSingletons();
     clock_ = {};
     posted_.clear();
     stage_.reset();

@@ -48,4 +48,9 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// The bytes of a PNG or JPEG file that is compiled into the program.
+using EmbeddedPicture = std::span<const std::uint8_t>;
+
+TexturePtr embeddedTexture(EmbeddedPicture picture, bool mipMaps = false);
+
 } // namespace scene
