@@ -19,12 +19,12 @@ public:
     /// Does nothing when the receiver's method is listening already. The handler takes `Payload&` or nothing.
     template <class Payload, class T, class Handler>
     void addEventListener(EventType<Payload> type, T* receiver, Handler handler) {
-        add(keyOf(type), Callback<void(Payload&)>(receiver, std::move(handler)).template accepting<Event>());
+        add(topicOf(type), Callback<void(Payload&)>(receiver, std::move(handler)).template accepting<Event>());
     }
 
     template <class Payload, class T, class Method>
     void removeEventListener(EventType<Payload> type, T* receiver, Method method) {
-        remove(keyOf(type), Callback<void(Payload&)>(receiver, method).template accepting<Event>());
+        remove(topicOf(type), Callback<void(Payload&)>(receiver, method).template accepting<Event>());
     }
 
     /// Adds or removes a listener, for code that switches a whole set on and off.
@@ -39,37 +39,37 @@ public:
     /// Removes the listeners of one receiver, lambdas included: for one type, or for all.
     template <class Payload>
     void removeEventListeners(EventType<Payload> type, const Receiver* receiver) {
-        removeAll(keyOf(type), *receiver);
+        removeAll(topicOf(type), *receiver);
     }
     void removeEventListeners(const Receiver* receiver);
     void removeAllEventListeners();
 
     template <class Payload>
     bool hasEventListener(EventType<Payload> type) const {
-        return has(keyOf(type));
+        return has(topicOf(type));
     }
     int listenerCount() const;
 
     template <class Payload>
     void dispatchEvent(EventType<Payload> type, std::type_identity_t<Payload>& event) {
-        dispatch(keyOf(type), event);
+        dispatch(topicOf(type), event);
     }
     template <class Payload>
     void dispatchEvent(EventType<Payload> type, std::type_identity_t<Payload>&& event = {}) {
-        dispatch(keyOf(type), event);
+        dispatch(topicOf(type), event);
     }
 
     /// Dispatches an event that also reaches the ancestors.
     template <class Payload>
     void bubbleEvent(EventType<Payload> type, std::type_identity_t<Payload> event = {}) {
         event.bubbles = true;
-        dispatch(keyOf(type), event);
+        dispatch(topicOf(type), event);
     }
 
     /// Dispatches one event to several dispatchers in turn.
     template <class Payload>
     static void dispatchAlong(std::span<EventDispatcher* const> path, EventType<Payload> type, Payload& event) {
-        deliver(path, keyOf(type), event);
+        deliver(path, topicOf(type), event);
     }
 
 protected:
@@ -78,11 +78,11 @@ protected:
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
 private:
-    struct Key {
+    struct Topic {
         const void* payload;
         std::string_view name;
 
-        bool operator==(const Key&) const = default;
+        bool operator==(const Topic&) const = default;
     };
     struct Listener;
 
@@ -91,17 +91,17 @@ private:
     static inline char payloadTag = 0;
 
     template <class Payload>
-    static Key keyOf(EventType<Payload> type) {
+    static Topic topicOf(EventType<Payload> type) {
         return {&payloadTag<Payload>, type.name};
     }
 
-    void add(Key key, Callback<void(Event&)> callback);
-    void remove(Key key, const Callback<void(Event&)>& callback);
-    void removeAll(Key key, const Receiver& receiver);
+    void add(Topic topic, Callback<void(Event&)> callback);
+    void remove(Topic topic, const Callback<void(Event&)>& callback);
+    void removeAll(Topic topic, const Receiver& receiver);
     void removeWhere(const std::function<bool(const Listener&)>& matches);
-    bool has(Key key) const;
-    void dispatch(Key key, Event& event);
-    static void deliver(std::span<EventDispatcher* const> path, Key key, Event& event);
+    bool has(Topic topic) const;
+    void dispatch(Topic topic, Event& event);
+    static void deliver(std::span<EventDispatcher* const> path, Topic topic, Event& event);
 
     std::vector<std::shared_ptr<Listener>> listeners_;
 };

@@ -3,6 +3,8 @@
 #include "scene/Color.hpp"
 #include "scene/Texture.hpp"
 
+#include <utility>
+
 namespace scene {
 
 class DisplayObject;
@@ -12,6 +14,20 @@ class GlyphCache;
 /// is being drawn.
 class Painter {
 public:
+    /// Transforms what is drawn for as long as it lives.
+    class Transformed {
+    public:
+        Transformed(Painter& painter, const Matrix& matrix)
+            : painter_(painter), outer_(std::exchange(painter.state_.toWindow, matrix.then(painter.toWindow()))) {}
+        ~Transformed() { painter_.state_.toWindow = outer_; }
+        Transformed(const Transformed&) = delete;
+        Transformed& operator=(const Transformed&) = delete;
+
+    private:
+        Painter& painter_;
+        Matrix outer_;
+    };
+
     Painter(platform::Frame& frame, GlyphCache& glyphs, const Matrix& toWindow);
 
     /// Draws an object that is placed in the current space.
