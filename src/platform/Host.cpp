@@ -1,7 +1,9 @@
 #include "platform/Host.hpp"
 
+#include "platform/DesktopSaveDialog.hpp"
 #include "platform/Errors.hpp"
 #include "platform/Log.hpp"
+#include "platform/Store.hpp"
 #include "platform/UserFolders.hpp"
 
 #include <SDL.h>
@@ -56,7 +58,9 @@ Host::Settings Host::Settings::forApplication(std::string identifier, std::strin
             .version = std::move(version),
             .applicationDirectory = (executableFolder / ".." / "share" / "haulcraft").lexically_normal(),
             .dataFolder = std::move(dataFolder),
-            .randomSeed = std::random_device{}()};
+            .randomSeed = std::random_device{}(),
+            .numberLocale = environmentLocale("LC_NUMERIC"),
+            .timeLocale = environmentLocale("LC_TIME")};
 }
 
 Host::Host(Settings settings) : settings_(std::move(settings)), generator_(settings_.randomSeed) {
@@ -66,6 +70,7 @@ Host::Host(Settings settings) : settings_(std::move(settings)), generator_(setti
 }
 
 Host::~Host() {
+    Store::closeAll();
     currentHost = nullptr;
 }
 
@@ -119,6 +124,22 @@ void Host::vibrate(int milliseconds) {
     constexpr float FULL_STRENGTH = 1;
     if (SDL_Haptic* device = vibrator())
         SDL_HapticRumblePlay(device, FULL_STRENGTH, static_cast<Uint32>(std::max(milliseconds, 0)));
+}
+
+Time Host::now() const {
+    return std::chrono::floor<Time::duration>(std::chrono::system_clock::now());
+}
+
+std::filesystem::path Host::documentsFolder() const {
+    return userDocumentsFolder();
+}
+
+std::vector<FolderEntry> Host::listFolder(const std::filesystem::path& folder) const {
+    return platform::listFolder(folder);
+}
+
+std::unique_ptr<SaveDialog> Host::openSaveDialog(const std::string& suggestedName, Bytes contents) {
+    return std::make_unique<DesktopSaveDialog>(documentsFolder() / suggestedName, std::move(contents));
 }
 
 } // namespace platform

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/Files.hpp"
+#include "platform/Locale.hpp"
+#include "platform/SaveDialog.hpp"
+
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -20,8 +25,10 @@ public:
         /// Where the stores are kept.
         std::filesystem::path dataFolder;
         std::uint32_t randomSeed = 0;
+        std::string numberLocale = DEFAULT_LOCALE;
+        std::string timeLocale = DEFAULT_LOCALE;
 
-        /// The folders of the running executable and the current user, and an unpredictable seed.
+        /// The folders of the running executable and the current user, the user's locale, and an unpredictable seed.
         static Settings forApplication(std::string identifier, std::string version);
     };
 
@@ -36,6 +43,8 @@ public:
     const std::string& version() const { return settings_.version; }
     const std::filesystem::path& applicationDirectory() const { return settings_.applicationDirectory; }
     const std::filesystem::path& dataFolder() const { return settings_.dataFolder; }
+    const std::string& numberLocale() const { return settings_.numberLocale; }
+    const std::string& timeLocale() const { return settings_.timeLocale; }
 
     /// Uniform in [0, 1).
     double random();
@@ -51,6 +60,13 @@ public:
 
     virtual bool canVibrate() const;
     virtual void vibrate(int milliseconds);
+
+    virtual Time now() const;
+
+    virtual std::filesystem::path documentsFolder() const;
+    virtual std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) const;
+    /// Lets the user choose where the contents are written, starting in the documents folder.
+    virtual std::unique_ptr<SaveDialog> openSaveDialog(const std::string& suggestedName, Bytes contents);
 
 private:
     Settings settings_;

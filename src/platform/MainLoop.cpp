@@ -3,6 +3,7 @@
 #include "platform/Errors.hpp"
 #include "platform/Log.hpp"
 #include "platform/StepPacer.hpp"
+#include "platform/Store.hpp"
 #include "platform/Window.hpp"
 
 #include <chrono>
@@ -36,6 +37,9 @@ void carryOnAfterErrors(Action action) {
 
 void deliver(const Input& input, LoopClient& client) {
     carryOnAfterErrors([&] { client.handle(input); });
+    const Notice* notice = std::get_if<Notice>(&input);
+    if (notice && *notice == Notice::Exiting && !Store::flushAll())
+        logError("Some changes could not be saved.");
 }
 
 } // namespace
