@@ -52,12 +52,9 @@ Value Value::compose(const Traits& traits, std::span<const Value> values) {
     std::size_t weight = traits.weight() + values.size();
     std::uint32_t depth = 1;
     for (const Value& value : values) {
-        if (value.hasContents()) {
-            weight += value.contents().header().weight;
+        weight += value.weight();
+        if (value.hasContents())
             depth = std::max(depth, value.contents().header().depth + 1);
-        } else if (value.isString()) {
-            weight += value.asText().weight();
-        }
     }
     if (weight > MAX_WEIGHT)
         throw FormatError("The value is too large.");
@@ -153,6 +150,12 @@ Value Value::withElement(std::size_t index, Value value) const {
     values.resize(std::max(values.size(), position + 1), nullptr);
     values[position] = std::move(value);
     return compose<Kind::Array>(traits(), values);
+}
+
+std::size_t Value::weight() const {
+    if (hasContents())
+        return contents().header().weight;
+    return isString() ? asText().weight() : 0;
 }
 
 const void* Value::sharedIdentity() const {

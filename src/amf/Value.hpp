@@ -108,6 +108,8 @@ public:
     /// This array with one element replaced; it grows over nulls where it is too short.
     Value withElement(std::size_t index, Value value) const;
 
+    /// What the contents count towards `MAX_WEIGHT`.
+    std::size_t weight() const;
     /// The same for all copies of an array or object that is held in several places, and null for any other value.
     const void* sharedIdentity() const;
 

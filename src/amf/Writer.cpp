@@ -2,6 +2,8 @@
 
 #include "amf/Format.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -22,6 +24,8 @@ bool fitsInteger(double number) {
 /// Its tables view the texts of the value being written, which has to outlive it.
 class Writer {
 public:
+    explicit Writer(std::size_t expectedBytes) { bytes_.reserve(expectedBytes); }
+
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
     void writeValue(const Value& value) {
@@ -75,9 +79,10 @@ private:
             return writeU29(static_cast<std::uint32_t>(static_cast<std::int32_t>(number)) % U29_RANGE);
         }
         writeMarker(Marker::Double);
-        const auto bits = std::bit_cast<std::uint64_t>(number);
-        for (int shift = 56; shift >= 0; shift -= 8)
-            writeByte(bits >> shift);
+        auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof number>>(number);
+        if constexpr (std::endian::native == std::endian::little)
+            std::ranges::reverse(bytes);
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
     }
 
     void writeText(const Text& text) {
@@ -170,7 +175,9 @@ private:
 } // namespace
 
 std::vector<std::uint8_t> encode(const Value& value) {
-    Writer writer;
+    // Growing a buffer of megabytes step by step costs more than filling it.
+    constexpr std::size_t BYTES_PER_NUMBER = 1 + sizeof(double);
+    Writer writer(value.weight() * BYTES_PER_NUMBER);
     writer.writeValue(value);
     return writer.take();
 }
