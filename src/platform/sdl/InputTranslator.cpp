@@ -9,9 +9,12 @@ constexpr SDL_Keysym BACK_KEY{.scancode = SDL_SCANCODE_AC_BACK, .sym = SDLK_AC_B
 
 /// A touch pad moves the mouse; its fingers are not on the screen.
 bool isOnScreen(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
-           type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    // Asking for the type of a device that has gone would make SDL reset all the others.
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device && SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT)
+            return false;
+    }
+    return device != SDL_MOUSE_TOUCHID;
 }
 
 } // namespace
