@@ -30,6 +30,12 @@ void AssetManager::loadQueue(Callback<void(double)> onProgress) {
         {this, [this, requests = std::exchange(queue_, {}), onProgress] { load(requests, onProgress); }});
 }
 
+TexturePtr AssetManager::loadEmbedded(EmbeddedPicture picture) {
+    const auto page = embeddedPage(picture);
+    embedded_.emplace_back(picture, page);
+    return std::make_shared<Texture>(page, scaleFactor_);
+}
+
 TexturePtr AssetManager::getTexture(std::string_view name) const {
     if (const auto picture = pictures_.find(name); picture != pictures_.end())
         return picture->second;
@@ -53,10 +59,19 @@ void AssetManager::load(std::vector<Request> requests, const Callback<void(doubl
 }
 
 void AssetManager::loadPicture(const Request& request) {
-    const auto decode = [file = request.file] { return decodePicture(readOrFail(file), file); };
-    const auto page = std::make_shared<TexturePage>(decode(), useMipMaps_, decode);
+    const auto page = loadPage(request.file);
     pages_[request.name] = page;
     pictures_[request.name] = std::make_shared<Texture>(page, scaleFactor_);
+}
+
+std::shared_ptr<TexturePage> AssetManager::loadPage(const std::string& file) const {
+    const platform::Bytes bytes = readOrFail(file);
+    for (const auto& [picture, page] : embedded_) {
+        if (!page.expired() && std::ranges::equal(picture, bytes))
+            return page.lock();
+    }
+    return std::make_shared<TexturePage>(decodePicture(bytes, file), useMipMaps_,
+                                         [file] { return decodePicture(readOrFail(file), file); });
 }
 
 void AssetManager::loadAtlas(const Request& request) {

@@ -24,6 +24,9 @@ public:
     /// damaged throws `FatalError` from that step.
     void loadQueue(Callback<void(double)> onProgress);
 
+    /// Decodes a compiled-in picture at once, without mip maps. A file with the same bytes shares its pixels later.
+    TexturePtr loadEmbedded(EmbeddedPicture picture);
+
     /// Throws `ArgumentError` for a name that nothing loaded has.
     TexturePtr getTexture(std::string_view name) const;
 
@@ -35,6 +38,7 @@ private:
 
     void load(std::vector<Request> requests, const Callback<void(double)>& onProgress);
     void loadPicture(const Request& request);
+    std::shared_ptr<TexturePage> loadPage(const std::string& file) const;
     void loadAtlas(const Request& request);
 
     double scaleFactor_ = 1;
@@ -43,6 +47,7 @@ private:
     std::map<std::string, TexturePtr, std::less<>> pictures_;
     std::map<std::string, std::shared_ptr<TexturePage>> pages_;
     std::vector<TextureAtlas> atlases_;
+    std::vector<std::pair<EmbeddedPicture, std::weak_ptr<TexturePage>>> embedded_;
 };
 
 } // namespace scene
