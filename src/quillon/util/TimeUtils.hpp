@@ -32,4 +32,7 @@ constexpr double hoursToSeconds(double hours) {
 std::string getHHMMStringFromHours(double hours);
 std::string getHHMMStringFromMinutes(double minutes);
 
+/// "01:05.5", with the locale's decimal separator.
+std::string getMMSSStringFromFrames(double frames, double frameRate);
+
 } // namespace quillon::TimeUtils
