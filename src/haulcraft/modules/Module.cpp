@@ -1,5 +1,7 @@
 #include "haulcraft/modules/Module.hpp"
 
+#include "toolkit/FocusManager.hpp"
+
 namespace haulcraft {
 namespace {
 
@@ -18,7 +20,10 @@ std::optional<ModuleName> Module::activeModuleName() {
     return latest ? std::optional(latest->name()) : std::nullopt;
 }
 
-void Module::initialize() {}
+void Module::initialize() {
+    if (options_.useFocusManager)
+        toolkit::FocusManager::instance().setEnabled(true);
+}
 
 void Module::addScreen(std::shared_ptr<quillon::Menu> screen) {
     screens_.push_back(std::move(screen));
@@ -47,6 +52,7 @@ void Module::onPressClose() {
 }
 
 void Module::onDispose() {
+    toolkit::FocusManager::instance().setEnabled(false);
     options_.themeExtension.reset();
     for (const auto& screen : std::exchange(screens_, {}))
         screen->destroy();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "haulcraft/Edition.hpp"
+#include "platform/Host.hpp"
+#include "platform/Window.hpp"
+#include "scene/Engine.hpp"
+#include "toolkit/Toolkit.hpp"
+
+namespace haulcraft {
+
+class Haulcraft;
+class Preloader;
+
+/// One run of the program, from the splash picture on. Destroying it leaves nothing behind, so another can follow.
+class Application {
+public:
+    Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// The version number, as in "1.0.0".
+    static std::string version();
+
+    /// Shows the splash picture, starts, and runs the main loop until the window is closed.
+    void run();
+    /// Makes the root, which loads its files and shows the first screen over the engine's next steps.
+    void start();
+
+    platform::Window& window() const { return *window_; }
+    scene::Engine& engine() { return engine_; }
+    /// Only after `start`.
+    Haulcraft& root() const;
+
+private:
+    std::unique_ptr<platform::Host> host_;
+    std::unique_ptr<platform::Window> window_;
+    scene::Engine engine_;
+    toolkit::Toolkit toolkit_;
+    std::shared_ptr<Preloader> preloader_;
+};
+
+/// The whole of `main`: runs an edition in a real window and returns the exit status.
+int runApplication(const Edition& edition);
+
+} // namespace haulcraft

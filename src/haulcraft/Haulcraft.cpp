@@ -1,0 +1,154 @@
+#include "haulcraft/Haulcraft.hpp"
+
+#include "haulcraft/Preloader.hpp"
+#include "haulcraft/screens/GeneralInfoScreen.hpp"
+#include "haulcraft/screens/ModuleSelectScreen.hpp"
+#include "haulcraft/screens/SplashScreen.hpp"
+#include "haulcraft/shared/AboutLoader.hpp"
+#include "haulcraft/shared/input/SharedKeyboardController.hpp"
+#include "haulcraft/shared/utils/Device.hpp"
+#include "quillon/events/MenuEvent.hpp"
+#include "quillon/files/AssetLoader.hpp"
+#include "scene/Engine.hpp"
+#include "scene/Singleton.hpp"
+
+namespace haulcraft {
+namespace {
+
+using quillon::AssetLoader;
+using quillon::MenuEvent;
+using scene::Event;
+
+/// A screen no wider than this gets the half-scale atlas.
+constexpr int WIDEST_HALF_SCALE_PIXELS = 800;
+constexpr double SPLASH_LINGER_SECONDS = 0.1;
+
+const char* splashFile() {
+    if (Device::isIpadAspectRatio())
+        return "Splash_iPad.jpg";
+    return Device::isUltraWidescreenAspectRatio() ? "Splash_Ultra_Widescreen.jpg" : "Splash.jpg";
+}
+
+void enqueueAtlas(const std::string& name) {
+    AssetLoader::assets().enqueue(name + ".xml");
+    AssetLoader::assets().enqueue(name + ".png");
+}
+
+} // namespace
+
+Haulcraft::Haulcraft(bool scalingOnly) : scalingOnly_(scalingOnly) {
+    scene::Singleton<AboutLoader>::create(scalingOnly).load();
+    loadScale9Textures();
+    addEventListener(Event::ADDED_TO_STAGE, this, &Haulcraft::startWhenReady);
+}
+
+void Haulcraft::openModule(const std::function<scene::Owned<Module>()>& make) {
+    disposeChildren();
+    activeModule_ = make();
+    if (activeModule_)
+        activeModule_->addEventListener(ModuleEvent::CLOSE, this, &Haulcraft::closeActiveModule);
+    else
+        showModuleSelectScreen();
+}
+
+void Haulcraft::closeActiveModule() {
+    if (!activeModule_)
+        return;
+    activeModule_.reset();
+    clearStage();
+    showModuleSelectScreen();
+}
+
+void Haulcraft::showSplashScreen() {
+    clearStage();
+    addNew<SplashScreen>()->addEventListener(MenuEvent::PRESSED_PLAY, this, [this] {
+        clearStage();
+        showModuleSelectScreen();
+    });
+}
+
+void Haulcraft::onDispose() {
+    activeModule_.reset();
+    Sprite::onDispose();
+}
+
+void Haulcraft::loadScale9Textures() {
+    AssetLoader::assets().setUseMipMaps(false);
+    AssetLoader::assets().setScaleFactor(1);
+    enqueueAtlas("Scale9Atlas");
+    AssetLoader::instance().addEventListener(Event::COMPLETE, this, &Haulcraft::loadMainTextures);
+    AssetLoader::startLoadingAssets();
+}
+
+void Haulcraft::loadMainTextures() {
+    AssetLoader::instance().removeEventListeners(this);
+    const bool halfScale = scene::nativeStage().stageWidth() <= WIDEST_HALF_SCALE_PIXELS;
+    AssetLoader::assets().setUseMipMaps(true);
+    AssetLoader::assets().setScaleFactor(halfScale ? 0.5 : 1);
+    AssetLoader::assets().enqueue(splashFile(), "Splash");
+    enqueueAtlas(halfScale ? "AtlasHalf" : "AtlasFull");
+    AssetLoader::instance().addEventListener(Event::COMPLETE, this, &Haulcraft::onAssetsLoaded);
+    AssetLoader::startLoadingAssets();
+}
+
+void Haulcraft::onAssetsLoaded() {
+    AssetLoader::instance().removeEventListeners(this);
+    assetsLoaded_ = true;
+    startWhenReady();
+}
+
+void Haulcraft::startWhenReady() {
+    if (assetsLoaded_ && stage() && !std::exchange(started_, true))
+        startApp();
+}
+
+void Haulcraft::startApp() {
+    scene::Singleton<SharedKeyboardController>::create(*stage(), scene::Action(this, &Haulcraft::closeActiveModule));
+    if (scalingOnly_)
+        activeModule_ = makeModule(ModuleName::SCALING, false);
+    if (!activeModule_)
+        showModuleSelectScreen();
+    scene::animationClock().delayCall(SPLASH_LINGER_SECONDS, {this, &Preloader::removeSplash});
+}
+
+void Haulcraft::showModuleSelectScreen() {
+    const auto screen = addNew<ModuleSelectScreen>();
+    screen->addEventListener(ModuleEvent::OPEN, this, &Haulcraft::onSelectModule);
+    screen->addEventListener(MenuEvent::PRESSED_INFO, this, &Haulcraft::showAboutScreen);
+}
+
+void Haulcraft::showAboutScreen() {
+    if (!aboutScreen_) {
+        aboutScreen_ = addNew<GeneralInfoScreen>();
+        aboutScreen_->addEventListener(MenuEvent::PRESSED_BACK, aboutScreen_.get(), &GeneralInfoScreen::hide);
+    }
+    aboutScreen_->show();
+}
+
+void Haulcraft::onSelectModule(ModuleEvent& event) {
+    openModule([&] { return makeModule(event.module, true); });
+}
+
+scene::Owned<Module> Haulcraft::makeModule(ModuleName name, [[maybe_unused]] bool allowHome) {
+    switch (name) {
+    case ModuleName::PARKING:
+        return nullptr;
+
+    case ModuleName::SCALING:
+        return nullptr;
+
+    case ModuleName::HOS:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void Haulcraft::clearStage() {
+    disposeChildren();
+    for (const auto& object : Children(stage()->children())) {
+        if (object.get() != this)
+            object->dispose();
+    }
+}
+
+} // namespace haulcraft

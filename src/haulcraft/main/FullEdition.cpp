@@ -1,0 +1,5 @@
+#include "haulcraft/Application.hpp"
+
+int main() {
+    return haulcraft::runApplication(haulcraft::FULL_EDITION);
+}
