@@ -64,6 +64,9 @@ public:
             removeKeyUpListener(receiver, method);
     }
 
+    /// Does what an unconsumed Esc does, for a module that cannot go on.
+    void closeActiveModule() const { closeActiveModule_(); }
+
     int listenerCount() const;
 
 private:
