@@ -1,6 +1,7 @@
 #include "haulcraft/Haulcraft.hpp"
 
 #include "haulcraft/Preloader.hpp"
+#include "haulcraft/RoadmereTheme.hpp"
 #include "haulcraft/screens/GeneralInfoScreen.hpp"
 #include "haulcraft/screens/ModuleSelectScreen.hpp"
 #include "haulcraft/screens/SplashScreen.hpp"
@@ -103,6 +104,7 @@ void Haulcraft::startWhenReady() {
 }
 
 void Haulcraft::startApp() {
+    scene::Singleton<RoadmereTheme>::create(AssetLoader::assets(), false);
     scene::Singleton<SharedKeyboardController>::create(*stage(), scene::Action(this, &Haulcraft::closeActiveModule));
     if (scalingOnly_)
         activeModule_ = makeModule(ModuleName::SCALING, false);

@@ -1,0 +1,35 @@
+#include "haulcraft/RoadmereTheme.hpp"
+
+namespace embedded {
+std::span<const std::uint8_t> skinAtlasBitmap();
+std::span<const std::uint8_t> skinAtlasXml();
+} // namespace embedded
+
+namespace haulcraft {
+namespace {
+
+/// Decodes the picture for its first upload, and again after every lost graphics context.
+platform::Bitmap atlasTexture_onRestore() {
+    return scene::decodePicture(embedded::skinAtlasBitmap(), "SkinAtlas.png");
+}
+
+scene::TextureAtlas skinAtlas() {
+    const auto page = std::make_shared<scene::TexturePage>(atlasTexture_onRestore(), false, atlasTexture_onRestore);
+    return {page, embedded::skinAtlasXml(), "SkinAtlas.xml"};
+}
+
+} // namespace
+
+RoadmereTheme::RoadmereTheme(const scene::AssetManager& assets, bool scaleToDPI)
+    : BaseRoadmereTheme(assets, skinAtlas(), scaleToDPI) {}
+
+void RoadmereTheme::onConstructed() {
+    initialize();
+    dispatchEvent(scene::Event::COMPLETE);
+}
+
+void RoadmereTheme::initializeStyleProviders() {
+    BaseRoadmereTheme::initializeStyleProviders();
+}
+
+} // namespace haulcraft
