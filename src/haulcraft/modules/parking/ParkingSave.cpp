@@ -1,0 +1,198 @@
+#include "haulcraft/modules/parking/ParkingSave.hpp"
+
+#include "haulcraft/modules/parking/ParkingConstants.hpp"
+#include "platform/Numbers.hpp"
+#include "platform/Store.hpp"
+
+namespace haulcraft::parking {
+namespace {
+
+constexpr const char* TRACTORS = "tractors";
+constexpr const char* TRAILERS = "trailers";
+constexpr const char* SELECTED_TRACTOR_INDEX = "selectedTractorIndex";
+constexpr const char* RECORDINGS = "recordings";
+constexpr const char* NUM_LAUNCHES = "numLaunches";
+constexpr const char* VERSION = "version";
+constexpr const char* TOP_SPEED = "topSpeed";
+constexpr const char* KCRA_FEET = "KCRA";
+constexpr const char* SCENARIO_NAME = "scenarioName";
+constexpr const char* LAST_BROWSE_PATH = "lastBrowsePath";
+constexpr const char* SHOW_OUTDATED_WARNING = "showWarningForOutdatedRecordingFormat";
+constexpr const char* HAS_USED_KEYBOARD = "hasUsedKeyboardControls";
+constexpr const char* FAR_WALL_SUFFIX = ":farWallDistance";
+constexpr const char* SPACING_SUFFIX = ":spaceBetweenTrucks";
+
+constexpr int DEFAULT_TOP_SPEED = 5;
+
+platform::Store& store() {
+    return platform::Store::open(ParkingSave::SAVE_NAME);
+}
+
+void writeThrough(std::string_view key, amf::Value value) {
+    store().set(key, std::move(value));
+    store().flush();
+}
+
+/// 0 for anything but a finite number.
+double storedNumber(std::string_view key) {
+    const double value = store().get(key).numberOr(0);
+    return std::isfinite(value) ? value : 0;
+}
+
+double numberOrDefault(std::string_view key, double fallback) {
+    if (const double value = storedNumber(key); value != 0)
+        return value;
+    writeThrough(key, fallback);
+    return fallback;
+}
+
+template <class Properties>
+std::vector<std::optional<Properties>> storedVehicles(std::string_view key) {
+    std::vector<std::optional<Properties>> vehicles;
+    for (const amf::Value& entry : store().get(key).elements())
+        vehicles.push_back(Properties::fromStored(entry));
+    return vehicles;
+}
+
+amf::Value withEntry(std::string_view key, int index, amf::Value entry) {
+    return amf::Value::array(store().get(key).elements()).withElement(index, std::move(entry));
+}
+
+amf::Value withoutEntry(std::string_view key, int index) {
+    amf::Array entries = store().get(key).elements();
+    if (index >= 0 && index < std::ssize(entries))
+        entries.erase(entries.begin() + index);
+    return amf::Value::array(entries);
+}
+
+} // namespace
+
+void ParkingSave::initSave() {
+    if (store().empty())
+        resetSave();
+}
+
+void ParkingSave::resetSave() {
+    store().clear();
+    for (const char* key : {TRACTORS, TRAILERS, RECORDINGS})
+        store().set(key, amf::Value::array());
+    store().set(NUM_LAUNCHES, 1);
+    store().set(SELECTED_TRACTOR_INDEX, 0);
+    writeThrough(VERSION, SAVE_VERSION);
+}
+
+void ParkingSave::flush() {
+    store().flush();
+}
+
+std::vector<std::optional<TractorProperties>> ParkingSave::getTractors() {
+    return storedVehicles<TractorProperties>(TRACTORS);
+}
+
+std::vector<std::optional<TrailerProperties>> ParkingSave::getTrailers() {
+    return storedVehicles<TrailerProperties>(TRAILERS);
+}
+
+int ParkingSave::numStoredVehicles() {
+    return static_cast<int>(store().get(TRACTORS).elements().size());
+}
+
+bool ParkingSave::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, int index) {
+    const int place = std::min(index, numStoredVehicles());
+    return store().commit({{TRACTORS, withEntry(TRACTORS, place, tractor.toStored())},
+                           {TRAILERS, withEntry(TRAILERS, place, trailer.toStored())}});
+}
+
+bool ParkingSave::deleteVehicleByIndex(int index) {
+    return store().commit({{TRACTORS, withoutEntry(TRACTORS, index)}, {TRAILERS, withoutEntry(TRAILERS, index)}});
+}
+
+int ParkingSave::selectedTractorIndex() {
+    return std::max(0, platform::toInt(numberOrDefault(SELECTED_TRACTOR_INDEX, 0)));
+}
+
+void ParkingSave::setSelectedTractorIndex(int index) {
+    store().set(SELECTED_TRACTOR_INDEX, index);
+}
+
+int ParkingSave::topSpeed() {
+    return std::clamp(platform::toInt(numberOrDefault(TOP_SPEED, DEFAULT_TOP_SPEED)), ParkingConstants::MIN_SPEED_LEVEL,
+                      ParkingConstants::MAX_SPEED_LEVEL);
+}
+
+void ParkingSave::setTopSpeed(int level) {
+    store().set(TOP_SPEED, level);
+}
+
+double ParkingSave::KCRA() {
+    return numberOrDefault(KCRA_FEET, ParkingConstants::DEFAULT_KCRA);
+}
+
+void ParkingSave::setKCRA(double feet) {
+    store().set(KCRA_FEET, feet);
+}
+
+std::string ParkingSave::scenarioName() {
+    if (std::string name = store().get(SCENARIO_NAME).stringOr(""); !name.empty())
+        return name;
+    setScenarioName(ParkingConstants::DEFAULT_SCENARIO_NAME);
+    return ParkingConstants::DEFAULT_SCENARIO_NAME;
+}
+
+void ParkingSave::setScenarioName(const std::string& name) {
+    writeThrough(SCENARIO_NAME, name);
+}
+
+int ParkingSave::getFarWallDistance(const std::string& scenarioName) {
+    return platform::toInt(numberOrDefault(scenarioName + FAR_WALL_SUFFIX, NOT_SET));
+}
+
+void ParkingSave::setFarWallDistance(const std::string& scenarioName, double feet) {
+    writeThrough(scenarioName + FAR_WALL_SUFFIX, platform::toInt(feet));
+}
+
+double ParkingSave::getSpaceBetweenTrucks(const std::string& scenarioName) {
+    return numberOrDefault(scenarioName + SPACING_SUFFIX, NOT_SET);
+}
+
+void ParkingSave::setSpaceBetweenTrucks(const std::string& scenarioName, double feet) {
+    store().set(scenarioName + SPACING_SUFFIX, feet);
+}
+
+int ParkingSave::numLaunches() {
+    if (storedNumber(NUM_LAUNCHES) == 0)
+        store().set(NUM_LAUNCHES, 1);
+    return platform::toInt(storedNumber(NUM_LAUNCHES));
+}
+
+void ParkingSave::setNumLaunches(int count) {
+    writeThrough(NUM_LAUNCHES, count);
+}
+
+std::optional<std::string> ParkingSave::lastFileBrowseDirectory() {
+    std::string path = store().get(LAST_BROWSE_PATH).stringOr("");
+    return path.empty() ? std::nullopt : std::optional(std::move(path));
+}
+
+void ParkingSave::setLastFileBrowseDirectory(const std::string& path) {
+    writeThrough(LAST_BROWSE_PATH, path);
+}
+
+bool ParkingSave::showWarningForOutdatedRecordingFormat() {
+    return store().get(SHOW_OUTDATED_WARNING).boolOr(true);
+}
+
+void ParkingSave::setShowWarningForOutdatedRecordingFormat(bool show) {
+    writeThrough(SHOW_OUTDATED_WARNING, show);
+}
+
+bool ParkingSave::hasUsedKeyboardControls() {
+    return store().get(HAS_USED_KEYBOARD).boolOr(false);
+}
+
+void ParkingSave::setHasUsedKeyboardControls(bool used) {
+    if (store().get(HAS_USED_KEYBOARD) != amf::Value(used))
+        writeThrough(HAS_USED_KEYBOARD, used);
+}
+
+} // namespace haulcraft::parking

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "quillon/util/InstanceCounter.hpp"
+#include "scene/DisplayObject.hpp"
+
+namespace haulcraft::parking {
+
+/// Black ticks along a wall, for judging distances. There are hundreds, so they are drawn and not kept as objects.
+class TickMarks final : public scene::DisplayObject {
+public:
+    /// The wall has the same parent.
+    explicit TickMarks(const scene::DisplayObject& wall);
+
+    /// Covers the wall as it now stands with ticks that far apart.
+    void update(double distance);
+
+    int numTicks() const { return numTicks_; }
+    scene::Rect tick(int index) const;
+
+    scene::Rect boundsUnder(const scene::Matrix& matrix) const override;
+    void render(scene::Painter& painter) const override;
+
+private:
+    void onDispose() override;
+
+    const scene::DisplayObject& wall_;
+    scene::Rect firstTick_;
+    scene::Point step_;
+    int numTicks_ = 0;
+    quillon::InstanceCounter<TickMarks> counter_;
+};
+
+} // namespace haulcraft::parking

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "amf/Value.hpp"
+#include "platform/Numbers.hpp"
+
+#include <algorithm>
+
+namespace haulcraft::parking {
+
+/// A number of a record and its name in the stored form. A table of these scales, checks, writes and reads a record.
+template <class Record>
+struct NumberField {
+    const char* name;
+    double Record::*member;
+};
+
+template <class Record>
+Record scaleFields(Record record, const auto& fields, double factor) {
+    for (const auto& field : fields)
+        record.*field.member *= factor;
+    return record;
+}
+
+bool areFiniteAndPositive(const auto& record, const auto& fields) {
+    return std::ranges::all_of(
+        fields, [&](const auto& field) { return std::isfinite(record.*field.member) && record.*field.member > 0; });
+}
+
+std::vector<amf::Member> writeFields(const auto& record, const auto& fields, std::vector<amf::Member> members = {}) {
+    for (const auto& field : fields)
+        members.push_back({field.name, record.*field.member});
+    return members;
+}
+
+/// A member that is absent leaves its field as it is; one that is no number gives not-a-number.
+void readFields(auto& record, const auto& fields, const amf::Value& stored) {
+    for (const auto& field : fields) {
+        if (const amf::Value& value = stored[field.name]; !value.isNothing())
+            record.*field.member = value.numberOr(platform::NOT_A_NUMBER);
+    }
+}
+
+} // namespace haulcraft::parking
