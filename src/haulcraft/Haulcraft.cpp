@@ -2,6 +2,7 @@
 
 #include "haulcraft/Preloader.hpp"
 #include "haulcraft/RoadmereTheme.hpp"
+#include "haulcraft/modules/parking/ParkingModule.hpp"
 #include "haulcraft/screens/GeneralInfoScreen.hpp"
 #include "haulcraft/screens/ModuleSelectScreen.hpp"
 #include "haulcraft/screens/SplashScreen.hpp"
@@ -134,7 +135,7 @@ void Haulcraft::onSelectModule(ModuleEvent& event) {
 scene::Owned<Module> Haulcraft::makeModule(ModuleName name, [[maybe_unused]] bool allowHome) {
     switch (name) {
     case ModuleName::PARKING:
-        return nullptr;
+        return scene::makeOwned<parking::ParkingModule>(*this);
 
     case ModuleName::SCALING:
         return nullptr;

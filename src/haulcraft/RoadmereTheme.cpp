@@ -1,5 +1,7 @@
 #include "haulcraft/RoadmereTheme.hpp"
 
+#include "haulcraft/modules/parking/ui/controls/CustomNumericStepper.hpp"
+#include "haulcraft/modules/parking/ui/controls/PresetListItemRenderer.hpp"
 namespace embedded {
 std::span<const std::uint8_t> skinAtlasBitmap();
 std::span<const std::uint8_t> skinAtlasXml();
@@ -30,6 +32,16 @@ void RoadmereTheme::onConstructed() {
 
 void RoadmereTheme::initializeStyleProviders() {
     BaseRoadmereTheme::initializeStyleProviders();
+    bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
+    bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
+}
+
+void RoadmereTheme::setPresetListItemRendererStyles(parking::PresetListItemRenderer& row) {
+    setItemRendererStyles(row);
+    if (!row.isFixedPreset())
+        return;
+    for (const auto state : {toolkit::State::Up, toolkit::State::UpAndSelected})
+        row.setTextFormat(state, formats().presetElementFormat);
 }
 
 } // namespace haulcraft

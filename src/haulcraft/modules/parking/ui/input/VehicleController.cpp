@@ -1,0 +1,62 @@
+#include "haulcraft/modules/parking/ui/input/VehicleController.hpp"
+
+#include "haulcraft/modules/parking/events/SettingsChangedEvent.hpp"
+#include "haulcraft/modules/parking/events/VehicleControllerEvent.hpp"
+#include "haulcraft/modules/parking/vehicle/AbstractVehicle.hpp"
+#include "scene/Engine.hpp"
+
+namespace haulcraft::parking {
+
+void VehicleController::init(AbstractVehicle& vehicle, scene::Stage& /*stage*/) {
+    vehicle_ = &vehicle;
+    stateController_.addToggleable(*this);
+    setState(ParkingState::SETUP);
+}
+
+void VehicleController::setState(ParkingState state) {
+    state_ = state;
+    if (isDriving()) {
+        scene::animationClock().add(*this);
+    } else {
+        scene::animationClock().remove(*this);
+        holding_ = {};
+    }
+    onStateChanged();
+}
+
+void VehicleController::advanceTime(double /*seconds*/) {
+    if (!enabled_ || !isActive())
+        return;
+    if (holding_.left)
+        vehicle_->turnOneTickLeft();
+    if (holding_.right)
+        vehicle_->turnOneTickRight();
+    applyPedals();
+}
+
+void VehicleController::exitSetupState() {
+    if (stateController_.state() == ParkingState::SETUP)
+        dispatchEvent(VehicleControllerEvent::STARTED_INPUT);
+}
+
+void VehicleController::adjustMaxSpeed(int level) {
+    bubbleEvent(SettingsChangedEvent::TOP_SPEED, {.value = level});
+}
+
+void VehicleController::applyPedals() {
+    const double speed = vehicle_->currentSpeed();
+    bool& pedal = holding_.up ? holding_.up : holding_.down;
+    if (!pedal) {
+        vehicle_->decelerate();
+    } else if (holding_.up ? speed < 0 : speed > 0) {
+        // The opposite arrow stops the truck, and moves it only from its next key-down on.
+        vehicle_->setCurrentSpeed(0);
+        pedal = false;
+    } else if (holding_.up) {
+        vehicle_->accelerate();
+    } else {
+        vehicle_->reverse();
+    }
+}
+
+} // namespace haulcraft::parking
