@@ -1,0 +1,122 @@
+#include "ParkingTest.hpp"
+
+namespace haulcraft::parking {
+namespace {
+
+using scene::Point;
+using testing::ElementsAre;
+using SessionTest = ParkingTest;
+
+TEST_F(SessionTest, ACrashStopsEverythingUntilTheReset) {
+    openParking();
+    ASSERT_TRUE(driveUntil({Key::Up}, [&] { return hasCrashed(); }));
+    wait(1);
+    EXPECT_TRUE(shows("Collision") && shows("Press Reset or Back to start over"));
+    EXPECT_THAT(surroundings.vibrations, ElementsAre(100));
+    EXPECT_FALSE(session().getLastRecording()->isRecording());
+    const auto dot = session().children().back();
+    EXPECT_NEAR(dot->x(), layout().leftWall().bounds().right(), 1e-6);
+
+    const Point wreck = tractor().position();
+    hold(Key::Down, 30);
+    EXPECT_EQ(tractor().position(), wreck);
+
+    press(Key::Escape);
+    EXPECT_FALSE(hasCrashed());
+    EXPECT_EQ(dot->parent(), nullptr);
+    EXPECT_EQ(tractor().position(), layout().tractorStart());
+    hold(Key::Up, 30);
+    EXPECT_LT(tractor().x(), layout().tractorStart().x);
+}
+
+TEST_F(SessionTest, TheEleventhFrameOfADriveIsTheFirstThatTests) {
+    openParking();
+    placeTruck({100, 500});
+    step(20);
+    EXPECT_FALSE(hasCrashed()) << "nothing is tested in SETUP";
+    keyDown(Key::Left);
+    placeTruck({100, 500});
+    step(9);
+    EXPECT_FALSE(hasCrashed());
+    step();
+    EXPECT_TRUE(hasCrashed());
+}
+
+TEST_F(SessionTest, TheCabCanHitItsOwnTrailer) {
+    openParking();
+    chooseLot("90° Pull-Through");
+    layout().row()->setBooleanArray(std::vector<bool>(22, false));
+    startDrive();
+    placeTruck({600, 500});
+    ASSERT_TRUE(driveUntil({Key::Down, Key::Left}, [&] { return hasCrashed(); }));
+    EXPECT_TRUE(tractor().collisionBounds().checkCollision(trailer().collisionBounds()));
+}
+
+TEST_F(SessionTest, EveryTickedTrailerIsTestedEvenBeyondTheStagesWidth) {
+    openParking({.screen = driver::DESKTOP});
+    chooseLot("60° Pull-Through");
+    ASSERT_GT(parked(17).x(), 1024);
+    std::vector<bool> present(22, false);
+    for (const bool ticked : {false, true}) {
+        present[17] = ticked;
+        layout().row()->setBooleanArray(present);
+        startDrive();
+        placeTruck(parked(17).bounds().center());
+        step(20);
+        EXPECT_EQ(hasCrashed(), ticked);
+        press(Key::Space);
+    }
+}
+
+TEST_F(SessionTest, TheBottomWallIsACrashOnlyInAPullThroughLot) {
+    openParking();
+    for (const auto& [lot, crashes] : {std::pair{"90° Back-In", false}, {"90° Pull-Through", true}}) {
+        SCOPED_TRACE(lot);
+        chooseLot(lot);
+        layout().row()->setBooleanArray(std::vector<bool>(22, false));
+        startDrive();
+        const double wall = layout().bottomWall().y();
+        tractor().setRotation(0);
+        trailer().setRotation(0);
+        placeTruck({500, wall - 330});
+        driveUntil({Key::Down}, [&] { return trailer().bounds().bottom() > wall; });
+        hold(Key::Down, 20);
+        EXPECT_EQ(hasCrashed(), crashes);
+        EXPECT_NEAR(trailer().bounds().bottom(), wall, 3);
+        press(Key::Space);
+    }
+}
+
+TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInView) {
+    openParking();
+    chooseLot("60° Back-In");
+    const double fitted = session().scaleX();
+    double largestJump = 0;
+    scene::Rect last = tractor().getBounds(stage());
+    const auto stoppedInView = [&] {
+        const scene::Rect truck = tractor().getBounds(stage()).united(trailer().getBounds(stage()));
+        EXPECT_TRUE(truck.x > 0 && truck.right() < 1024);
+        EXPECT_TRUE(session().x() >= 0 && session().scaleX() <= fitted);
+        largestJump = std::max(largestJump, std::abs(tractor().getBounds(stage()).x - last.x));
+        last = tractor().getBounds(stage());
+        return tractor().currentSpeed() == 0;
+    };
+
+    ASSERT_TRUE(driveUntil({Key::Down}, stoppedInView));
+    EXPECT_NEAR(trailer().bounds().right(), layout().rightWall().x(), 2);
+    EXPECT_LT(session().scaleX(), fitted);
+
+    ASSERT_TRUE(driveUntil({Key::Up}, stoppedInView));
+    EXPECT_NEAR(tractor().bounds().x, layout().farLeftWall().bounds().right(), 2);
+    EXPECT_GT(session().x(), 0);
+    EXPECT_FALSE(hasCrashed());
+    EXPECT_LT(largestJump, 4);
+
+    press(Key::R);
+    EXPECT_EQ(session().x(), 0);
+    EXPECT_NEAR(session().scaleX(), fitted, 2e-3);
+}
+
+} // namespace
+
+} // namespace haulcraft::parking
