@@ -3,6 +3,7 @@
 #include "haulcraft/Haulcraft.hpp"
 #include "haulcraft/Preloader.hpp"
 #include "haulcraft/shared/theme/Fonts.hpp"
+#include "platform/Memory.hpp"
 #include "scene/Singleton.hpp"
 
 #include <fmt/core.h>
@@ -12,11 +13,10 @@
 namespace haulcraft {
 
 Application::Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window)
-    : host_(std::move(host)),
-      window_(std::move(window)),
-      engine_(*window_),
-      preloader_(engine_.nativeStage().addNew<Preloader>()) {
+    : host_(std::move(host)), window_(std::move(window)), engine_(*window_) {
+    platform::reuseLargeBuffers();
     Fonts::registerAll(engine_.fonts());
+    preloader_ = engine_.nativeStage().addNew<Preloader>();
 }
 
 Application::~Application() {

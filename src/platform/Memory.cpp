@@ -1,0 +1,20 @@
+#include "platform/Memory.hpp"
+
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void reuseLargeBuffers() {
+#ifdef __GLIBC__
+    constexpr int LARGEST_REUSED_BYTES = 16 << 20;
+    constexpr int MOST_KEPT_BYTES = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGEST_REUSED_BYTES);
+    mallopt(M_TRIM_THRESHOLD, MOST_KEPT_BYTES);
+#endif
+}
+
+} // namespace platform

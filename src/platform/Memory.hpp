@@ -1,0 +1,10 @@
+#pragma once
+
+/// Tuning of the memory allocator.
+namespace platform {
+
+/// Has freed buffers of a picture's size used again instead of handed back to the system. Faulting in fresh pages for
+/// each one otherwise takes longer than decoding the pictures.
+void reuseLargeBuffers();
+
+} // namespace platform
