@@ -4,6 +4,8 @@
 
 namespace tour {
 
+using platform::Key;
+
 /// The driver of one chapter on one reference screen, which names and saves its pictures.
 class Tour final : public driver::Driver {
 public:

@@ -1,5 +1,6 @@
-// The module select screen and About.
+// The module select screen, About and the splash screen.
 
+#include "haulcraft/Haulcraft.hpp"
 #include "tour/Tour.hpp"
 
 namespace tour {
@@ -9,6 +10,8 @@ const Chapter chapter("shell", [](Tour& tour) {
     tour.shoot("select");
     tour.tap("About HCX");
     tour.shoot("about");
+    tour.root().showSplashScreen();
+    tour.shoot("splash");
 });
 
 } // namespace
