@@ -17,7 +17,7 @@ using scene::Event;
 using scene::Key;
 using toolkit::Anchor;
 
-constexpr double MARGIN = 30;
+constexpr double MARGIN = 20;
 constexpr double VERSION_MARGIN = 14;
 
 struct Column {

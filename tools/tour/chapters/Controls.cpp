@@ -25,6 +25,8 @@ using namespace toolkit;
 
 constexpr double GAP = 14;
 constexpr double FIELD_WIDTH = 280;
+constexpr double SLIDER_HEIGHT = 200;
+constexpr int UNDERLINE_WIDTH = 60;
 
 std::vector<ListItem> lots() {
     std::vector<ListItem> items;
@@ -48,7 +50,7 @@ void addButtons(LayoutGroup& row) {
     row.addNew<Button>("Disabled")->setEnabled(false);
     row.addNew<ToggleButton>("Toggled")->setSelected(true);
     row.addNew<Button>("Padded", PADDED_BUTTON);
-    row.addNew<Button>("Reset", ROUND_BUTTON);
+    row.addNew<ToggleButton>("Reset", ROUND_BUTTON);
     row.addNew<ToggleButton>("", PAUSE_PLAY_BUTTON);
     row.addNew<Button>("", STOP_BUTTON);
     row.addNew<Button>("", REWIND_BUTTON);
@@ -59,10 +61,10 @@ void addLabels(LayoutGroup& row) {
     row.addNew<Label>("Heading", Label::HEADING_STYLE_NAME);
     row.addNew<Label>("Bold", BOLD_LABEL);
     row.addNew<Label>("Italic", ITALIC_LABEL);
-    row.addNew<Label>("Red", RED_LABEL);
+    row.addNew<Label>("Red", RED_LARGE_BOLD_LABEL);
     row.addNew<Label>("34,000", NUMERIC_LABEL);
     row.addNew<Label>("<b>Rich</b> <u>text</u>", HTML_LABEL);
-    row.addNew<UnderlinedLabel>("Underlined");
+    row.addNew<UnderlinedLabel>("Underlined")->setUnderlineWidth(UNDERLINE_WIDTH);
     row.addNew<Check>("Check", DARK_TEXT_CHECK)->setSelected(true);
 }
 
@@ -80,12 +82,14 @@ void addFields(LayoutGroup& row) {
 }
 
 void addValueControls(LayoutGroup& row) {
-    const auto slider = row.addNew<Slider>();
+    const auto slider = row.addNew<Slider>(Direction::Vertical);
+    slider->setThumbStyleName(STEERING_SLIDER_NUB);
     slider->setRange(0, 10);
     slider->setValue(4);
-    slider->setWidth(FIELD_WIDTH);
+    slider->setHeight(SLIDER_HEIGHT);
     row.addNew<ArrowButtonPair>();
     const auto fuel = row.addNew<BarSlider>("E", "F", "Fuel: ", " gal");
+    fuel->setWidth(FIELD_WIDTH);
     fuel->setMax(200);
     fuel->setValue(150);
 }
@@ -117,9 +121,9 @@ const Chapter chapter("controls", [](Tour& tour) {
     tour.shoot("picker");
     tour.tap("45° back-in");
 
-    Callout::show(scene::make<Label>("A callout points at a control"), tour.get<Button>("Padded"));
+    const auto callout = Callout::show(scene::make<Label>("A callout points at a control"), tour.get<Button>("Padded"));
     tour.shoot("callout");
-    tour.press(Key::Escape);
+    callout->close();
 
     showList(tour);
 
