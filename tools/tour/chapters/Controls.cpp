@@ -61,7 +61,6 @@ void addLabels(LayoutGroup& row) {
     row.addNew<Label>("Heading", Label::HEADING_STYLE_NAME);
     row.addNew<Label>("Bold", BOLD_LABEL);
     row.addNew<Label>("Italic", ITALIC_LABEL);
-    row.addNew<Label>("Red", RED_LARGE_BOLD_LABEL);
     row.addNew<Label>("34,000", NUMERIC_LABEL);
     row.addNew<Label>("<b>Rich</b> <u>text</u>", HTML_LABEL);
     row.addNew<UnderlinedLabel>("Underlined")->setUnderlineWidth(UNDERLINE_WIDTH);
