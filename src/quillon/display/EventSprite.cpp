@@ -35,6 +35,8 @@ EventSprite::ImagePtr EventSprite::loadImage(ImagePtr image, bool center) {
 
 void EventSprite::onDispose() {
     disableEvents();
+    // While there are still listeners: the pop-up manager has to hear that its pop-up is gone.
+    removeFromParent();
     removeAllEventListeners();
     image_.reset();
     Sprite::onDispose();
