@@ -2,6 +2,7 @@
 
 #include "haulcraft/Preloader.hpp"
 #include "haulcraft/RoadmereTheme.hpp"
+#include "haulcraft/modules/hos/HOSModule.hpp"
 #include "haulcraft/modules/parking/ParkingModule.hpp"
 #include "haulcraft/screens/GeneralInfoScreen.hpp"
 #include "haulcraft/screens/ModuleSelectScreen.hpp"
@@ -141,7 +142,7 @@ scene::Owned<Module> Haulcraft::makeModule(ModuleName name, [[maybe_unused]] boo
         return nullptr;
 
     case ModuleName::HOS:
-        return nullptr;
+        return scene::makeOwned<hos::HOSModule>(*this);
     }
     return nullptr;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "haulcraft/modules/hos/dutylogs/DutyStatusType.hpp"
+
+namespace haulcraft::hos {
+
+/// A selector of the duty status. It sends a `DutyStatusEvent` when the user chooses.
+class IDutyStatusPanel {
+public:
+    virtual ~IDutyStatusPanel() = default;
+
+    virtual DutyStatusType selectedStatus() const = 0;
+    /// Shows a status without announcing it.
+    virtual void setSelectedStatus(DutyStatusType status) = 0;
+
+    virtual void setDutyStatusByIndex(int index, bool announce) = 0;
+    /// Both wrap around.
+    virtual void previousStatus() = 0;
+    virtual void nextStatus() = 0;
+};
+
+} // namespace haulcraft::hos
