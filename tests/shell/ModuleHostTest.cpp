@@ -2,6 +2,7 @@
 #include "haulcraft/screens/GeneralInfoScreen.hpp"
 #include "haulcraft/screens/ModuleSelectScreen.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
+#include "haulcraft/shared/theme/BaseRoadmereTheme.hpp"
 #include "scene/FileReads.hpp"
 #include "support/AppTest.hpp"
 #include "toolkit/Alert.hpp"
@@ -31,6 +32,28 @@ struct UntidyModule : Module {
     void onLateCall() { ++lateCalls; }
 
     int& lateCalls;
+};
+
+struct LoggingExtension : ModuleThemeExtension {
+    explicit LoggingExtension(std::string& log) : ModuleThemeExtension(BaseRoadmereTheme::instance()), log(log) {}
+
+    void activate() override { log += "on "; }
+    void deactivate() override { log += "off"; }
+
+    std::string& log;
+};
+
+struct TwoScreenModule : Module {
+    TwoScreenModule(scene::Sprite& parent, std::string& log)
+        : Module(parent, ModuleName::HOS, {.themeExtension = scene::makeOwned<LoggingExtension>(log)}) {
+        for (const auto& screen : {first, second}) {
+            addScreen(screen);
+            showScreen(screen);
+        }
+    }
+
+    std::shared_ptr<quillon::Menu> first = scene::make<quillon::Menu>();
+    std::shared_ptr<quillon::Menu> second = scene::make<quillon::Menu>();
 };
 
 class ModuleHost : public support::AppTest {
@@ -105,6 +128,19 @@ TEST_F(ModuleHost, AModuleClosesOnItsOwnRequestAndOnEscOrBack) {
         EXPECT_EQ(Module::activeModuleName(), std::nullopt);
         EXPECT_FALSE(toolkit::FocusManager::instance().isEnabled());
     }
+}
+
+TEST_F(ModuleHost, AModuleShowsOneOfItsScreensAndTakesThemAndItsThemeExtensionWithIt) {
+    start();
+    std::string log;
+    const auto module = scene::makeOwned<TwoScreenModule>(root(), log);
+    EXPECT_EQ(log, "on ");
+    EXPECT_FALSE(module->first->parent() || module->first->isDisposed());
+    EXPECT_TRUE(module->second->isShowing());
+
+    module->destroy();
+    EXPECT_EQ(log, "on off");
+    EXPECT_TRUE(module->first->isDisposed() && module->second->isDisposed());
 }
 
 TEST_F(ModuleHost, TheHThatClosesAModuleDoesNotOpenAnother) {

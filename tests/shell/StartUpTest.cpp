@@ -79,6 +79,17 @@ TEST_F(StartUp, LeavesNothingBehindForTheNextRun) {
     EXPECT_FALSE(root().scalingOnly());
 }
 
+TEST_F(StartUpView, TheSplashPictureIsDecodedOnceForItselfAndTheSelectScreen) {
+    engine.nativeStage().addNew<Preloader>();
+    const int textures = window.gpu().textureCount();
+    quillon::AssetLoader::assets().enqueue("Splash_Ultra_Widescreen.jpg");
+    quillon::AssetLoader::assets().enqueue("Splash.jpg");
+    quillon::AssetLoader::startLoadingAssets();
+    step();
+    EXPECT_TRUE(quillon::AssetLoader::doneLoadingAssets());
+    EXPECT_EQ(window.gpu().textureCount(), textures + 1);
+}
+
 TEST_F(StartUpView, TheLoadBarIsARoadWithLaneMarksUnderTheSplashPicture) {
     engine.nativeStage().addNew<Preloader>()->showProgress(0.5);
     EXPECT_NE(support::colorAt(engine.snapshot(), 30, 50), scene::BLACK);
