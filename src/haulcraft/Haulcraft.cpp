@@ -4,6 +4,7 @@
 #include "haulcraft/RoadmereTheme.hpp"
 #include "haulcraft/modules/hos/HOSModule.hpp"
 #include "haulcraft/modules/parking/ParkingModule.hpp"
+#include "haulcraft/modules/scaling/ScalingModule.hpp"
 #include "haulcraft/screens/GeneralInfoScreen.hpp"
 #include "haulcraft/screens/ModuleSelectScreen.hpp"
 #include "haulcraft/screens/SplashScreen.hpp"
@@ -133,13 +134,13 @@ void Haulcraft::onSelectModule(ModuleEvent& event) {
     openModule([&] { return makeModule(event.module, true); });
 }
 
-scene::Owned<Module> Haulcraft::makeModule(ModuleName name, [[maybe_unused]] bool allowHome) {
+scene::Owned<Module> Haulcraft::makeModule(ModuleName name, bool allowHome) {
     switch (name) {
     case ModuleName::PARKING:
         return scene::makeOwned<parking::ParkingModule>(*this);
 
     case ModuleName::SCALING:
-        return nullptr;
+        return scene::makeOwned<scaling::ScalingModule>(*this, allowHome);
 
     case ModuleName::HOS:
         return scene::makeOwned<hos::HOSModule>(*this);

@@ -34,6 +34,7 @@ void RoadmereTheme::initializeStyleProviders() {
     BaseRoadmereTheme::initializeStyleProviders();
     bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
     bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
+    bindCargoSliderStyles();
 }
 
 void RoadmereTheme::setPresetListItemRendererStyles(parking::PresetListItemRenderer& row) {

@@ -48,6 +48,13 @@ protected:
         styleEntry<Kind>().setFunction(styleName, toolkit::styleFunction(static_cast<Owner*>(this), style));
     }
 
+    /// A factory that ends with the theme.
+    template <class Part>
+    toolkit::Factory<Part> factory(std::shared_ptr<Part> (BaseRoadmereTheme::*method)() const) {
+        return scene::Callback<std::shared_ptr<Part>()>(this, method);
+    }
+    std::shared_ptr<toolkit::TextRenderer> centerRendererFactory() const;
+
     void setButtonStyles(toolkit::Button& button);
     void setItemRendererStyles(toolkit::TextItemRenderer& row);
     void setCustomNumericStepperStyles(toolkit::Control& stepper);
@@ -60,7 +67,6 @@ private:
 
     // Factories, in BaseRoadmereTheme.cpp.
     std::shared_ptr<toolkit::TextRenderer> textRendererFactory() const;
-    std::shared_ptr<toolkit::TextRenderer> centerRendererFactory() const;
     std::shared_ptr<toolkit::TextRenderer> rightRendererFactory() const;
     std::shared_ptr<toolkit::ImageLoader> imageLoaderFactory() const;
     ImagePtr focusSkinFactory() const;
@@ -68,11 +74,6 @@ private:
     static toolkit::DisplayObjectPtr popUpOverlayFactory();
     static std::shared_ptr<toolkit::SimpleScrollBar> scrollBarFactory();
     static std::shared_ptr<toolkit::List> pickerListListFactory();
-    /// A factory that ends with the theme.
-    template <class Part>
-    toolkit::Factory<Part> factory(std::shared_ptr<Part> (BaseRoadmereTheme::*method)() const) {
-        return scene::Callback<std::shared_ptr<Part>()>(this, method);
-    }
     ImagePtr icon(std::string_view assetName, double side) const;
 
     // ButtonStyles.cpp
