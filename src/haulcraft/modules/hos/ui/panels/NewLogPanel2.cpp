@@ -20,6 +20,8 @@ constexpr int MODE_COUNT = CLOCKS.size() + 1;
 /// The graph's start fill while the start time is being set.
 constexpr scene::Color EDITED_FILL_COLOR = 0x9BDB6C;
 constexpr double START_TIME_PADDING = 5;
+/// On a phone the frame would otherwise touch the heading.
+constexpr double START_TIME_MAX_HEIGHT = 42;
 constexpr double START_TIME_LIFT = 20;
 constexpr double TABLET_START_TIME_LIFT = 35;
 
@@ -49,6 +51,7 @@ NewLogPanel2::NewLogPanel2()
     addChild(btnReset());
 
     lblStartTime_->setPadding(START_TIME_PADDING);
+    lblStartTime_->setMaxHeight(START_TIME_MAX_HEIGHT);
     lblStartTime_->addEventListener(scene::Event::TRIGGERED, this, [this] { setMode(Mode::MODE_STARTING_TIME); });
     remainingHoursPanel().setSelectable(true);
     for (const Clock clock : CLOCKS) {
