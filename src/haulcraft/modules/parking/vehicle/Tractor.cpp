@@ -6,8 +6,8 @@ namespace haulcraft::parking {
 namespace {
 
 constexpr double SPEED_DECAY = 0.96;
-/// The steer tyres show through the cab.
-constexpr double CAB_ALPHA = 0.5;
+/// The picture's fenders are half transparent besides, for the steer tyres to show.
+constexpr double CAB_ALPHA = 0.85;
 constexpr scene::Size FAIRING_FEET{0.4, 1};
 /// The sign of x on the left and on the right.
 constexpr std::array SIDES{-1.0, 1.0};
