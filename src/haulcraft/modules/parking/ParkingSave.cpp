@@ -28,8 +28,14 @@ platform::Store& store() {
     return platform::Store::open(ParkingSave::SAVE_NAME);
 }
 
+/// The panels store what they show each time they are filled, which should not cost a write.
+void put(std::string_view key, amf::Value value) {
+    if (store().get(key) != value)
+        store().set(key, std::move(value));
+}
+
 void writeThrough(std::string_view key, amf::Value value) {
-    store().set(key, std::move(value));
+    put(key, std::move(value));
     store().flush();
 }
 
@@ -75,9 +81,9 @@ void ParkingSave::initSave() {
 void ParkingSave::resetSave() {
     store().clear();
     for (const char* key : {TRACTORS, TRAILERS, RECORDINGS})
-        store().set(key, amf::Value::array());
-    store().set(NUM_LAUNCHES, 1);
-    store().set(SELECTED_TRACTOR_INDEX, 0);
+        put(key, amf::Value::array());
+    put(NUM_LAUNCHES, 1);
+    put(SELECTED_TRACTOR_INDEX, 0);
     writeThrough(VERSION, SAVE_VERSION);
 }
 
@@ -112,7 +118,7 @@ int ParkingSave::selectedTractorIndex() {
 }
 
 void ParkingSave::setSelectedTractorIndex(int index) {
-    store().set(SELECTED_TRACTOR_INDEX, index);
+    put(SELECTED_TRACTOR_INDEX, index);
 }
 
 int ParkingSave::topSpeed() {
@@ -121,7 +127,7 @@ int ParkingSave::topSpeed() {
 }
 
 void ParkingSave::setTopSpeed(int level) {
-    store().set(TOP_SPEED, level);
+    put(TOP_SPEED, level);
 }
 
 double ParkingSave::KCRA() {
@@ -129,7 +135,7 @@ double ParkingSave::KCRA() {
 }
 
 void ParkingSave::setKCRA(double feet) {
-    store().set(KCRA_FEET, feet);
+    put(KCRA_FEET, feet);
 }
 
 std::string ParkingSave::scenarioName() {
@@ -156,12 +162,12 @@ double ParkingSave::getSpaceBetweenTrucks(const std::string& scenarioName) {
 }
 
 void ParkingSave::setSpaceBetweenTrucks(const std::string& scenarioName, double feet) {
-    store().set(scenarioName + SPACING_SUFFIX, feet);
+    put(scenarioName + SPACING_SUFFIX, feet);
 }
 
 int ParkingSave::numLaunches() {
     if (storedNumber(NUM_LAUNCHES) == 0)
-        store().set(NUM_LAUNCHES, 1);
+        put(NUM_LAUNCHES, 1);
     return platform::toInt(storedNumber(NUM_LAUNCHES));
 }
 
@@ -191,8 +197,7 @@ bool ParkingSave::hasUsedKeyboardControls() {
 }
 
 void ParkingSave::setHasUsedKeyboardControls(bool used) {
-    if (store().get(HAS_USED_KEYBOARD) != amf::Value(used))
-        writeThrough(HAS_USED_KEYBOARD, used);
+    writeThrough(HAS_USED_KEYBOARD, used);
 }
 
 } // namespace haulcraft::parking

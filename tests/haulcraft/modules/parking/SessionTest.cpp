@@ -49,7 +49,10 @@ TEST_F(SessionTest, TheCabCanHitItsOwnTrailer) {
     startDrive();
     placeTruck({600, 500});
     ASSERT_TRUE(driveUntil({Key::Down, Key::Left}, [&] { return hasCrashed(); }));
-    EXPECT_TRUE(tractor().collisionBounds().checkCollision(trailer().collisionBounds()));
+    // The dot would lie elsewhere if the trailer had moved after the test.
+    step();
+    EXPECT_EQ(tractor().collisionBounds().checkCollision(trailer().collisionBounds()),
+              session().children().back()->position());
 }
 
 TEST_F(SessionTest, EveryTickedTrailerIsTestedEvenBeyondTheStagesWidth) {

@@ -131,10 +131,14 @@ TEST_F(SettingsTest, ACheckBoxTakesItsTrailerOutOfTheLotButLeavesTheLines) {
 
 TEST_F(SettingsTest, BothPanelsAndTheEditorFitEveryScreen) {
     onEveryScreen([&] {
+        ParkingSave::setSelectedTractorIndex(4);
         enterParking();
+        const scene::Rect subtitle = getText("90° Back-In\nPeterbilt 579 w/ 72\" Sleeper").getBounds(stage());
         for (const char* button : {"Lot", "Truck", "Edit"}) {
             tap(button);
             EXPECT_THAT(illFittingTexts(), IsEmpty()) << button;
+            const auto* panel = find<SettingsPanelBase>();
+            EXPECT_FALSE(panel && panel->bounds().intersects(subtitle)) << button;
         }
     });
 }

@@ -75,14 +75,17 @@ TEST_F(VehicleTest, WithStraightWheelsTheRigRollsAlongItsAxis) {
     EXPECT_NEAR(trailer().rotation(), tractor().rotation(), 1e-9);
 }
 
-TEST_F(VehicleTest, AtFullLockTheRearAxleCirclesAtTheTurningRadius) {
+TEST_F(VehicleTest, SteeredWheelsTurnTheTractorEvenlyAndTheTrailerLagsBehind) {
     openParking();
     tractor().setTurnPercentage(1);
-    tractor().setCurrentSpeed(0.5);
-    const Point rearAxle = tractor().hitch();
-    const double startRotation = tractor().rotation();
-    ASSERT_TRUE(stepUntil([&] { return tractor().rotation() >= startRotation + std::numbers::pi; }, 2000));
-    EXPECT_NEAR((rearAxle.y - tractor().hitch().y) / 5, 55, 4);
+    tractor().setCurrentSpeed(1);
+    const double steer = tractor().steerAngle();
+    const double start = tractor().rotation();
+    step(100);
+    const double wheelBase = 100;
+    EXPECT_NEAR(tractor().rotation() - start, 100 * std::atan2(std::sin(steer), wheelBase + std::cos(steer) - 1), 1e-9);
+    EXPECT_GT(trailer().rotation(), start);
+    EXPECT_LT(trailer().rotation(), tractor().rotation());
 }
 
 TEST_F(VehicleTest, TheSameKeysGiveTheSamePathBitForBit) {

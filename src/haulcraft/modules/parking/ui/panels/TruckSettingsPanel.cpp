@@ -10,8 +10,8 @@
 namespace haulcraft::parking {
 namespace {
 
-constexpr double PICKER_WIDTH = 440;
-constexpr double EDIT_BUTTON_WIDTH = 100;
+constexpr double PICKER_WIDTH = 370;
+constexpr double EDIT_BUTTON_WIDTH = 84;
 
 } // namespace
 
