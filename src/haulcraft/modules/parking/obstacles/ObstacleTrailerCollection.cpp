@@ -43,7 +43,7 @@ void ObstacleTrailerCollection::setSpaceWidth(double feet) {
 void ObstacleTrailerCollection::alignTrailers(int y) {
     for (const auto& trailer : trailers_) {
         const int reference =
-            options_.align == RowAlignment::MIDDLE ? trailer->trailerCenterY() : trailer->trailerBottomY();
+            options_.align == RowAlignment::ALIGN_MIDDLE ? trailer->trailerCenterY() : trailer->trailerBottomY();
         trailer->setY(trailer->y() - reference + y);
     }
 }

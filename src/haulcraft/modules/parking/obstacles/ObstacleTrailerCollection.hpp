@@ -5,7 +5,7 @@
 namespace haulcraft::parking {
 
 /// Which height of its trailers a row aligns: their middle, or else their bottom.
-enum class RowAlignment { MIDDLE, BOTTOM, NONE };
+enum class RowAlignment { ALIGN_MIDDLE, ALIGN_BOTTOM, ALIGN_NONE };
 
 /// The row of parked trailers. They leave their container when the row goes.
 class ObstacleTrailerCollection {
@@ -19,7 +19,7 @@ public:
         double angle = 0;
         /// The index of the trailer that starts absent.
         int defaultOpenSpace = 8;
-        RowAlignment align = RowAlignment::BOTTOM;
+        RowAlignment align = RowAlignment::ALIGN_BOTTOM;
     };
 
     ObstacleTrailerCollection(scene::Sprite& container, const Options& options)

@@ -10,7 +10,7 @@ PPObstacleTrailerCollection::PPObstacleTrailerCollection(scene::Sprite& containe
                                             .startX = startX,
                                             .angle = angle,
                                             .defaultOpenSpace = defaultOpenSpace,
-                                            .align = RowAlignment::NONE}) {}
+                                            .align = RowAlignment::ALIGN_NONE}) {}
 
 void PPObstacleTrailerCollection::makeTrailers(double scale) {
     ObstacleTrailerCollection::makeTrailers(scale);
