@@ -89,6 +89,8 @@ TEST_F(HOSModuleTest, EveryModeFitsEveryScreenAndThenDrawsNothing) {
     onEveryScreen([this] {
         open();
         openWith(logOf("OFF 0:00"));
+        EXPECT_EQ(graph().scaleX(), 1);
+        EXPECT_EQ(bars().front()->x(), bars().back()->x());
         const std::initializer_list<Key> stops[] = {{}, {Key::S}, {Key::L}, {Key::Digit9}, {Key::E}};
         for (const auto& keys : stops) {
             press(keys);

@@ -17,6 +17,9 @@ public:
     void setValue(double value) override { bar_->setValue(value); }
     void setGap(double gap) override;
 
+    double titleWidth() const { return title_->preferredWidth(); }
+    void setTitleWidth(double width) { title_->setMinWidth(width); }
+
     void setProgressBarStyleName(std::string_view name) { bar_->setStyleName(name); }
     std::string_view titleLabelStyleName() const { return titleLabelStyleName_; }
     void setTitleLabelStyleName(std::string_view name);

@@ -61,6 +61,15 @@ void RemainingHoursPanel::setGaugeHeight(double height) {
         gauge->setHeight(height);
 }
 
+// Two spaces are not quite as wide as a digit, and the bars have to line up.
+void RemainingHoursPanel::initialize() {
+    double widest = 0;
+    for (const auto& gauge : gauges_)
+        widest = std::max(widest, gauge->titleWidth());
+    for (const auto& gauge : gauges_)
+        gauge->setTitleWidth(widest);
+}
+
 void RemainingHoursPanel::onTapGauge(Clock clock) {
     if (selectable_)
         dispatchEvent(RemainingHoursPanelEvent::clicked(clock));

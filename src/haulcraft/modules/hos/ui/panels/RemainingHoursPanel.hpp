@@ -28,6 +28,7 @@ public:
     std::type_index styleClass() const override { return typeid(RemainingHoursPanel); }
 
 private:
+    void initialize() override;
     void onTapGauge(Clock clock);
 
     std::array<std::shared_ptr<BarGauge>, CLOCKS.size()> gauges_;

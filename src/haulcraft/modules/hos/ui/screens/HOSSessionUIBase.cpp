@@ -71,7 +71,7 @@ void HOSSessionUIBase::updateSize(int stageWidth, int stageHeight) {
                       Device::isIpadAspectRatio() ? TABLET_TAB_HEIGHT : TAB_TO_HEADER_HEIGHT * header_->height());
 
     session_.graph().setPosition(margins.leftInset, dayTabs_->bounds().bottom());
-    session_.graph().setWidth(stageWidth - margins.leftInset);
+    session_.graph().setScaleX(double(stageWidth - margins.leftInset) / stageWidth);
 
     dutyPeriodPanel_->setX(margins.leftInset);
     dutyPeriodPanel_->setWidth(stageWidth - margins.leftInset - margins.rightInset);
