@@ -49,10 +49,7 @@ Haulcraft::Haulcraft(bool scalingOnly) : scalingOnly_(scalingOnly) {
 void Haulcraft::openModule(const std::function<scene::Owned<Module>()>& make) {
     disposeChildren();
     activeModule_ = make();
-    if (activeModule_)
-        activeModule_->addEventListener(ModuleEvent::CLOSE, this, &Haulcraft::closeActiveModule);
-    else
-        showModuleSelectScreen();
+    activeModule_->addEventListener(ModuleEvent::CLOSE, this, &Haulcraft::closeActiveModule);
 }
 
 void Haulcraft::closeActiveModule() {
@@ -111,7 +108,7 @@ void Haulcraft::startApp() {
     scene::Singleton<SharedKeyboardController>::create(*stage(), scene::Action(this, &Haulcraft::closeActiveModule));
     if (scalingOnly_)
         activeModule_ = makeModule(ModuleName::SCALING, false);
-    if (!activeModule_)
+    else
         showModuleSelectScreen();
     scene::animationClock().delayCall(SPLASH_LINGER_SECONDS, {this, &Preloader::removeSplash});
 }
@@ -138,14 +135,12 @@ scene::Owned<Module> Haulcraft::makeModule(ModuleName name, bool allowHome) {
     switch (name) {
     case ModuleName::PARKING:
         return scene::makeOwned<parking::ParkingModule>(*this);
-
     case ModuleName::SCALING:
         return scene::makeOwned<scaling::ScalingModule>(*this, allowHome);
-
     case ModuleName::HOS:
         return scene::makeOwned<hos::HOSModule>(*this);
     }
-    return nullptr;
+    throw platform::ArgumentError("No module selected!");
 }
 
 void Haulcraft::clearStage() {
