@@ -43,7 +43,7 @@ constexpr std::string_view REQUIRED_KEYS[] = {
 std::string withLineBreaks(std::string text) {
     constexpr std::string_view ESCAPED_BREAK = "\\n";
     for (auto at = text.find(ESCAPED_BREAK); at != std::string::npos; at = text.find(ESCAPED_BREAK, at))
-        text.replace(at, ESCAPED_BREAK.size(), "\n");
+        text.replace(at, ESCAPED_BREAK.size(), 1, '\n');
     return text;
 }
 
