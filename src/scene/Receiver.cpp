@@ -1,7 +1,5 @@
 #include "scene/Receiver.hpp"
 
-#include <vector>
-
 namespace scene {
 namespace {
 
@@ -27,8 +25,23 @@ Released& released() {
 
 } // namespace
 
+Receiver::Receiver() : older_(std::exchange(newest_, this)) {
+    if (older_)
+        older_->newer_ = this;
+}
+
 Receiver::~Receiver() {
     cutLifeline();
+    (newer_ ? newer_->older_ : newest_) = older_;
+    if (older_)
+        older_->newer_ = newer_;
+}
+
+std::vector<const Receiver*> Receiver::all() {
+    std::vector<const Receiver*> receivers;
+    for (const Receiver* receiver = newest_; receiver; receiver = receiver->older_)
+        receivers.push_back(receiver);
+    return receivers;
 }
 
 void Receiver::dispose() {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace scene {
 
@@ -25,7 +26,7 @@ private:
 /// at once but frees it only at the end of the frame, so it is safe to do so from the receiver's own handlers.
 class Receiver {
 public:
-    Receiver() = default;
+    Receiver();
     virtual ~Receiver();
     Receiver(const Receiver&) = delete;
     Receiver& operator=(const Receiver&) = delete;
@@ -35,6 +36,9 @@ public:
     bool isDisposed() const { return disposed_; }
 
     Lifeline lifeline() const;
+
+    /// Every receiver that has not been freed yet, for finding leaks.
+    static std::vector<const Receiver*> all();
 
 protected:
     /// The end of construction, run by `make` and `makeOwned`: the place to call hooks that subclasses override.
@@ -47,6 +51,9 @@ private:
 
     void cutLifeline();
 
+    static inline Receiver* newest_ = nullptr;
+    Receiver* older_;
+    Receiver* newer_ = nullptr;
     mutable std::shared_ptr<bool> alive_;
     bool disposed_ = false;
 };
