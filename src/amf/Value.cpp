@@ -77,6 +77,10 @@ Value Value::array(const std::vector<Text>& names, std::span<const Value> values
     return compose<Kind::Array>(Traits().extendedBy(names), values);
 }
 
+Value Value::object() {
+    return object(std::vector<Member>());
+}
+
 Value Value::object(const std::vector<Member>& members) {
     return object(Traits().extendedBy(namesOf(members)), valuesOf(members));
 }

@@ -56,7 +56,8 @@ public:
     static Value array(const std::vector<Text>& names, std::span<const Value> values);
 
     /// An anonymous object.
-    static Value object(const std::vector<Member>& members = {});
+    static Value object();
+    static Value object(const std::vector<Member>& members);
     /// A sealed object under a class alias.
     static Value object(std::string_view alias, const std::vector<Member>& members);
     /// An object with one value for each name of the traits.

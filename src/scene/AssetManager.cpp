@@ -47,7 +47,8 @@ TexturePtr AssetManager::getTexture(std::string_view name) const {
 }
 
 void AssetManager::load(std::vector<Request> requests, const Callback<void(double)>& onProgress) {
-    std::ranges::stable_partition(requests, [](const Request& request) { return !isRegionList(request.file); });
+    std::stable_partition(requests.begin(), requests.end(),
+                          [](const Request& request) { return !isRegionList(request.file); });
     for (std::size_t done = 0; done < requests.size(); ++done) {
         onProgress(double(done) / double(requests.size()));
         if (isRegionList(requests[done].file))

@@ -4,11 +4,16 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 namespace {
 
 using tour::Chapter;
+
+std::vector<std::string> chapterNames() {
+    std::vector<std::string> names;
+    for (const auto& chapter : Chapter::all())
+        names.push_back(chapter.first);
+    return names;
+}
 
 bool isChapter(const std::string& name) {
     return Chapter::all().contains(name);
@@ -44,12 +49,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> names(argv + std::min(argc, 2), argv + argc);
     if (argc < 2 || !std::ranges::all_of(names, [](auto& name) { return isChapter(name) || isScreen(name); })) {
         fmt::print(stderr, "Usage: haulcraft-tour FOLDER [CHAPTER...] [SCREEN...]\nChapters: {}\n",
-                   fmt::join(std::views::keys(Chapter::all()), ", "));
+                   fmt::join(chapterNames(), ", "));
         return EXIT_FAILURE;
     }
 
     bool succeeded = true;
-    for (const std::string& chapter : std::views::keys(Chapter::all())) {
+    for (const std::string& chapter : chapterNames()) {
         for (const driver::ReferenceScreen& reference : driver::REFERENCE_SCREENS) {
             if (isWanted(chapter, names, isChapter) && isWanted(reference.name, names, isScreen))
                 succeeded &= walk(argv[1], chapter, reference);
