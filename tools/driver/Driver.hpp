@@ -33,6 +33,8 @@ struct Options {
     std::string locale = platform::DEFAULT_LOCALE;
     /// Files of the application directory to replace or add, in a private copy; one without content is removed.
     std::map<std::string, std::optional<std::string>> files;
+    /// Where the stores lie, in place of a temporary folder.
+    std::optional<std::filesystem::path> dataFolder;
     /// Whether every step draws what changed, as the main loop does. Screenshots do not need it.
     bool drawFrames = false;
 };
@@ -56,6 +58,7 @@ public:
     void restart() { start(options_); }
     /// Ends the application as closing its window does.
     void quit();
+    bool isRunning() const { return application_ != nullptr; }
     /// Sends the exit notice and writes the stores out, as going to the background does.
     void sendToBackground();
     void loseContext();
@@ -140,7 +143,7 @@ public:
     haulcraft::Haulcraft& root() const;
     const Options& options() const { return options_; }
     /// Where the stores of both editions lie.
-    std::filesystem::path dataFolder() const { return scratch_.path() / "data"; }
+    std::filesystem::path dataFolder() const { return options_.dataFolder.value_or(scratch_.path() / "data"); }
 
     /// May be changed before `start`, and lasts through restarts.
     Surroundings surroundings;

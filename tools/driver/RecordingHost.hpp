@@ -12,6 +12,10 @@ struct Surroundings {
     bool hasTouchScreen = false;
     bool canVibrate = true;
     std::filesystem::path documentsFolder;
+    /// Whether every folder outside the documents folder lists as empty.
+    bool hidesOtherFolders = false;
+    /// The time at which the system's clock stands still.
+    std::optional<platform::Time> time;
     /// What the user makes of every save dialog.
     platform::SaveResult saveResult;
 
@@ -37,6 +41,13 @@ public:
     bool canVibrate() const override { return surroundings_.canVibrate; }
     void vibrate(int milliseconds) override { surroundings_.vibrations.push_back(milliseconds); }
     std::filesystem::path documentsFolder() const override { return surroundings_.documentsFolder; }
+    platform::Time now() const override { return surroundings_.time.value_or(Host::now()); }
+
+    std::vector<platform::FolderEntry> listFolder(const std::filesystem::path& folder) const override {
+        if (surroundings_.hidesOtherFolders && !folder.string().starts_with(documentsFolder().string()))
+            return {};
+        return Host::listFolder(folder);
+    }
 
     std::unique_ptr<platform::SaveDialog> openSaveDialog(const std::string& name, platform::Bytes contents) override {
         surroundings_.savedFiles.emplace_back(name, std::move(contents));

@@ -2,6 +2,10 @@
 
 #include "scene/Stage.hpp"
 
+#include <cxxabi.h>
+
+#include <unordered_map>
+
 namespace driver {
 namespace {
 
@@ -31,6 +35,17 @@ std::vector<DisplayObject*> visibleObjects(DisplayObject& root) {
     std::vector<DisplayObject*> found;
     collectVisible(root, found);
     return found;
+}
+
+const std::string& classNameOf(const scene::Receiver& object) {
+    static std::unordered_map<const std::type_info*, std::string> names;
+    const auto [entry, isNew] = names.try_emplace(&typeid(object));
+    if (isNew) {
+        char* const name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr);
+        entry->second = name;
+        std::free(name);
+    }
+    return entry->second;
 }
 
 std::string wordingOf(const scene::TextField& field) {

@@ -10,6 +10,9 @@ namespace driver {
 /// Everything that is visible, not fully transparent and not wholly clipped away, from the bottom up.
 std::vector<scene::DisplayObject*> visibleObjects(scene::DisplayObject& root);
 
+/// The object's own class, with its namespace.
+const std::string& classNameOf(const scene::Receiver& object);
+
 /// The text as it reads, without the white space around it.
 std::string wordingOf(const scene::TextField& field);
 
