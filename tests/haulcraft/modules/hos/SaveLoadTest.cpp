@@ -148,14 +148,34 @@ TEST_F(SaveLoad, AFailedWriteIsReported) {
     takeErrors();
 }
 
-TEST_F(SaveLoad, AnUnreadableSaveLeavesTheLogAlone) {
+TEST_F(SaveLoad, KeysLeaveTheDeleteQuestionWithoutDeleting) {
+    store(0, "One", "SB 1:00");
+    press(Key::L);
+    for (const Key key : {Key::Enter, Key::Escape, Key::Back}) {
+        tapIcon("1. One", DELETE);
+        EXPECT_TRUE(shows("Delete?"));
+        press(key);
+        EXPECT_FALSE(shows("Delete?"));
+    }
+    EXPECT_EQ(stored(0), "One: SB 01:00");
+    EXPECT_EQ(explored(), "");
+}
+
+TEST_F(SaveLoad, AnUnreadableSaveLeavesTheLogAloneAndAnotherCanBeLoadedByKeys) {
     using amf::Value;
     ASSERT_TRUE(platform::Store::open(HOSSave::SAVE_NAME)
                     .commit({{"sessions", Value::array({"junk"})}, {"names", Value::array({"Old"})}}));
-    press({Key::Right, Key::L, Key::Digit1});
-    EXPECT_TRUE(shows("Failed to load save data: no save data exists, or save is corrupted."));
-    tap("Close");
-    EXPECT_EQ(log(), "OFF 00:15");
+    store(1, "Two", "SB 2:00");
+    press(Key::Right);
+    for (const Key key : {Key::Enter, Key::Escape, Key::Back}) {
+        press({Key::L, Key::Digit1});
+        EXPECT_TRUE(shows("Failed to load save data: no save data exists, or save is corrupted.") && shows("Close"));
+        press(key);
+        EXPECT_FALSE(shows("Close"));
+        EXPECT_EQ(log(), "OFF 00:15");
+    }
+    press({Key::L, Key::Digit2});
+    EXPECT_EQ(log(), "SB 02:00");
 }
 
 TEST_F(SaveLoad, AChangedLogIsAutoSavedEveryMinuteAndWhenTheWindowCloses) {

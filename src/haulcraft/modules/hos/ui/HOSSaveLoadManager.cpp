@@ -145,7 +145,7 @@ void HOSSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         return;
     const auto record = std::any_cast<HOSSaveData>(event.saveData);
     const scene::Action yes(this, [this, index = record.saveIndex, kind = *currentList_] { deleteSlot(index, kind); });
-    dialog_ = toolkit::Alert::show({fmt::format("Delete \"{}\"?", record.name), "Delete?", {{"No"}, {"Yes", yes}}});
+    dialog_ = BackButtonAlert::show({fmt::format("Delete \"{}\"?", record.name), "Delete?", {{"No"}, {"Yes", yes}}});
 }
 
 void HOSSaveLoadManager::confirmSave(const HOSSaveData& slot) {
@@ -189,7 +189,7 @@ void HOSSaveLoadManager::confirmLoad(const HOSSaveData& record) {
 void HOSSaveLoadManager::load(const HOSSaveData& record) {
     hideList();
     if (!record.log) {
-        dialog_ = toolkit::Alert::show(
+        dialog_ = BackButtonAlert::show(
             {"Failed to load save data: no save data exists, or save is corrupted.", "Error", {{"Close"}}});
         return;
     }
