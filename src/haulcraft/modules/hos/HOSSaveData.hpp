@@ -15,6 +15,7 @@ struct HOSSaveData {
     /// The slot, from 0; 0 for every preset and -1 for the auto-save.
     int saveIndex = 0;
 
+    HOSSaveData clone() const { return *this; }
     const std::string& toString() const { return name; }
 };
 

@@ -14,6 +14,7 @@ struct DutyLogEntry {
     double durationInHours() const { return quillon::TimeUtils::secondsToHours(duration); }
     bool isOnDuty() const { return type == DutyStatusType::DRIVING || type == DutyStatusType::NOT_DRIVING; }
 
+    DutyLogEntry clone() const { return *this; }
     bool operator==(const DutyLogEntry&) const = default;
 };
 

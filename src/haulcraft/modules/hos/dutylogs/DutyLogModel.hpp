@@ -15,6 +15,7 @@ public:
 
     DutyLogModel() = default;
     explicit DutyLogModel(const Time& startingTime, std::optional<ElapsedTimeData> initialClockTimes = {});
+    DutyLogModel clone() const { return *this; }
 
     void addEntry(const DutyLogEntry& entry) { entries_.push_back(entry); }
     void removeMostRecentEntry();

@@ -18,6 +18,9 @@ constexpr int indexOf(DutyStatusType status) {
 
 /// The full name, as the store holds it.
 std::string_view typeName(DutyStatusType status);
+inline std::string_view toString(DutyStatusType status) {
+    return typeName(status);
+}
 /// The caption of the duty-status button.
 std::string_view shortName(DutyStatusType status);
 /// The title of the graph's row, and the name in the presets file.

@@ -13,10 +13,13 @@ public:
     /// Shows a status without announcing it.
     virtual void setSelectedStatus(DutyStatusType status) = 0;
 
-    virtual void setDutyStatusByIndex(int index, bool announce) = 0;
+    virtual void setDutyStatusByIndex(int index, bool announce = false) = 0;
     /// Both wrap around.
     virtual void previousStatus() = 0;
     virtual void nextStatus() = 0;
+
+    /// How a selector that shows several statuses at once lines them up.
+    virtual void setDirection(std::string_view direction) = 0;
 };
 
 } // namespace haulcraft::hos

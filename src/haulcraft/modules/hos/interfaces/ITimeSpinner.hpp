@@ -14,6 +14,8 @@ public:
     virtual void setValue(const Time& value) = 0;
     /// Moves the value as far as the limits allow, and announces it even where they allow nothing.
     virtual void stepBy(const Time& amount) = 0;
+    /// Ends any motion of the input, before a panel changes what it edits.
+    virtual void stopSpinning() = 0;
 
     /// A new limit takes the value along without announcing it.
     virtual const Time& min() const = 0;

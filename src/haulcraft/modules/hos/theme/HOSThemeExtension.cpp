@@ -26,6 +26,8 @@ void setDefaultButtonStyles(const toolkit::StyleFunction& function) {
 } // namespace
 
 void HOSThemeExtension::activate() {
+    if (std::exchange(isActive_, true))
+        return;
     baseButtonStyles_ = Theme::styleEntry<toolkit::Button>().defaultFunction();
     setDefaultButtonStyles(styleFunction(this, &HOSThemeExtension::setButtonStyles));
 

@@ -21,18 +21,21 @@ public:
 
     using ModuleThemeExtension::ModuleThemeExtension;
 
-private:
+    /// Only the first call has an effect.
     void activate() override;
     void deactivate() override;
 
+    void setHOSSaveListItemRendererStyles(HOSSaveListItemRenderer& row);
+
+private:
     void setButtonStyles(toolkit::Button& button);
     void setLabelledProgressBarStyles(LabelledProgressBar& bar);
     void setSelectableBarGaugeStyles(LabelledProgressBar& bar);
     void setSelectedBarGaugeStyles(LabelledProgressBar& bar);
     void setFramedBarStyles(LabelledProgressBar& bar, scene::Color frame, scene::Color fill);
-    void setHOSSaveListItemRendererStyles(HOSSaveListItemRenderer& row);
 
     toolkit::StyleFunction baseButtonStyles_;
+    bool isActive_ = false;
 };
 
 } // namespace haulcraft::hos

@@ -40,7 +40,7 @@ std::vector<toolkit::ListItem> getSaves(const std::string& emptyName) {
 std::vector<toolkit::ListItem> getSavesAndPresets() {
     std::vector<toolkit::ListItem> rows = getSaves("Empty...");
     for (const HOSSaveData& preset : PresetLoader::instance()->presets())
-        rows.push_back({preset.name, preset});
+        rows.push_back({preset.name, preset.clone()});
     return rows;
 }
 

@@ -18,12 +18,14 @@ public:
     void setProgress(double share);
 
     /// The look of the log's last day.
+    bool useAlternateStyle() const { return useAlternateStyle_; }
     void setUseAlternateStyle(bool use);
     /// The look of a day that has left the 70-hour clock.
     bool grayedOut() const { return grayedOut_; }
     void setGrayedOut(bool grayedOut);
 
     void setSelected(bool selected) override;
+    void updateStyle();
 
     const scene::Quad& fillBar() const { return *fillBar_; }
 
@@ -31,7 +33,6 @@ private:
     void onStyled() override;
     void layOut(const scene::Rect& inner) override;
 
-    void updateStyle();
     scene::Color fillColor() const;
 
     std::shared_ptr<scene::Quad> fillBar_;

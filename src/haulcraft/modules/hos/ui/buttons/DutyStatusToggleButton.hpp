@@ -14,9 +14,10 @@ public:
     DutyStatusType selectedStatus() const override { return status_; }
     void setSelectedStatus(DutyStatusType status) override;
 
-    void setDutyStatusByIndex(int index, bool announce) override;
+    void setDutyStatusByIndex(int index, bool announce = false) override;
     void previousStatus() override { stepBy(-1); }
     void nextStatus() override { stepBy(1); }
+    void setDirection(std::string_view) override {}
 
 private:
     void stepBy(int places);

@@ -15,6 +15,8 @@ public:
     void setTitle(const std::string& title) override { title_->setText(title); }
     void setText(const std::string& text) override { bar_->setText(text); }
     void setValue(double value) override { bar_->setValue(value); }
+    using LayoutGroup::setSize;
+    void setSize(double size) override { setWidth(size); }
     void setGap(double gap) override;
 
     double titleWidth() const { return title_->preferredWidth(); }

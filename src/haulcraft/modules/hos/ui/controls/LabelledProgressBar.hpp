@@ -13,6 +13,8 @@ public:
     const std::string& text() const { return label_->text(); }
     void setText(const std::string& text) { label_->setText(text); }
     void setValue(double value) override;
+    using ProgressBar::setSize;
+    void setSize(double size) { setWidth(size); }
 
     /// What the background turns to when the value rises above zero again.
     void setBackgroundColor(scene::Color color) { backgroundColor_ = color; }

@@ -12,6 +12,7 @@ public:
     const Time& value() const override { return value_; }
     void setValue(const Time& value) override;
     void stepBy(const Time& amount) override { moveTo(value_ + amount); }
+    void stopSpinning() override {}
     /// Changes the value without announcing it: for a listener that corrects the value it was told of.
     void correctValue(const Time& value) { value_ = value; }
 

@@ -26,12 +26,16 @@ GaugesAndSpinnerPanel::GaugesAndSpinnerPanel()
       btnReset_(scene::make<toolkit::Button>("", StyleNames::NARROW_BUTTON)) {
     lblTitle_->setVisible(false);
     lblSpinnerLabel_->setVisible(false);
-    spinner_->setAllowHoldDown(true);
+    initializeSpinner();
     remainingHoursPanel_->setGaugeHeight(GAUGE_HEIGHT);
     remainingHoursPanel_->setClocks({});
 
     btnOK_->addEventListener(scene::Event::TRIGGERED, this, &GaugesAndSpinnerPanel::onPressOK);
     btnReset_->addEventListener(scene::Event::TRIGGERED, this, &GaugesAndSpinnerPanel::onPressReset);
+}
+
+void GaugesAndSpinnerPanel::initializeSpinner() {
+    spinner_->setAllowHoldDown(true);
     spinner_->addEventListener(scene::Event::CHANGE, this, &GaugesAndSpinnerPanel::onChangeSpinnerValue);
 }
 

@@ -44,6 +44,8 @@ protected:
     toolkit::Label& lblSpinnerLabel() const { return *lblSpinnerLabel_; }
 
 private:
+    void initializeSpinner();
+
     std::shared_ptr<toolkit::Label> lblTitle_;
     std::shared_ptr<toolkit::Label> lblSpinnerLabel_;
     std::shared_ptr<TimeArrows> spinner_;

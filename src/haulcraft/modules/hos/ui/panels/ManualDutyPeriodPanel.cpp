@@ -2,6 +2,7 @@
 
 #include "haulcraft/modules/hos/ui/DutyLogGraph.hpp"
 #include "haulcraft/shared/utils/Device.hpp"
+#include "scene/Engine.hpp"
 
 namespace haulcraft::hos {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int MAX_ENTRY_HOURS = 36;
 /// Beyond this many hours of log, the sixteenth day takes no further entry.
 constexpr int LAST_ENTRY_HOURS = HOSConstants::MAX_DAYS * HOSConstants::HOURS_PER_DAY - 2;
+constexpr double RETRY_SECONDS = 0.02;
 constexpr double GAP_TO_GRAPH = 10;
 constexpr double TABLET_GAP_TO_GRAPH = 30;
 
@@ -23,9 +25,8 @@ ManualDutyPeriodPanel::ManualDutyPeriodPanel(HOSSession& session)
     btnOK().setLabel("Set");
     btnReset()->setLabel("Delete");
     spinner().setMax(Time(MAX_ENTRY_HOURS));
+    initDutyStatusPanel();
 
-    dutyStatusPanel_->addEventListener(DutyStatusEvent::DUTY_STATUS_CHANGED, this,
-                                       &ManualDutyPeriodPanel::onDutyStatusChanged);
     session.addEventListener(DutyLogEvent::RESET, this, &ManualDutyPeriodPanel::updateButtons);
     session.addEventListener(DutyLogEvent::LOG_LOADED, this, &ManualDutyPeriodPanel::updateButtons);
 }
@@ -62,8 +63,7 @@ void ManualDutyPeriodPanel::updateSize(int, int stageHeight) {
 void ManualDutyPeriodPanel::initialize() {
     GaugesAndSpinnerPanel::initialize();
     enableEvents();
-    if (session_.hasLog())
-        updateButtons();
+    updateButtons();
 }
 
 void ManualDutyPeriodPanel::onDispose() {
@@ -71,10 +71,21 @@ void ManualDutyPeriodPanel::onDispose() {
     GaugesAndSpinnerPanel::onDispose();
 }
 
+void ManualDutyPeriodPanel::updateResetButton() {
+    btnReset()->setEnabled(spinner().value() > Time() || controller().numEntries() > 1);
+}
+
+void ManualDutyPeriodPanel::initDutyStatusPanel() {
+    dutyStatusPanel_->addEventListener(DutyStatusEvent::DUTY_STATUS_CHANGED, this,
+                                       &ManualDutyPeriodPanel::onDutyStatusChanged);
+}
+
 void ManualDutyPeriodPanel::updateButtons() {
-    const bool hasDuration = spinner().value() > Time();
-    btnOK().setEnabled(hasDuration && !isAtDayLimit());
-    btnReset()->setEnabled(hasDuration || controller().numEntries() > 1);
+    // The panel joins the stage before the session has its first log.
+    if (!session_.hasLog())
+        return scene::animationClock().delayCall(RETRY_SECONDS, {this, &ManualDutyPeriodPanel::updateButtons});
+    btnOK().setEnabled(spinner().value() > Time() && !isAtDayLimit());
+    updateResetButton();
     updateSetupButton();
 }
 

@@ -26,7 +26,8 @@ protected:
 
     void initialize() override;
     void onDispose() override;
-    /// Runs whenever the log may have changed, and not before the session has one.
+    /// Both run whenever the log may have changed, and not before the session has one.
+    virtual void updateResetButton();
     virtual void updateSetupButton() {}
 
     DutyLogController& controller() const { return session_.logController(); }
@@ -39,6 +40,7 @@ private:
     void onDutyStatusChanged(const DutyStatusEvent& event);
     void onClocksRefreshed(const ClockRefreshEvent& event);
 
+    void initDutyStatusPanel();
     void listen(bool on);
     void updateButtons();
     bool isAtDayLimit() const;

@@ -52,7 +52,7 @@ NewLogPanel2::NewLogPanel2()
 
     lblStartTime_->setPadding(START_TIME_PADDING);
     lblStartTime_->setMaxHeight(START_TIME_MAX_HEIGHT);
-    lblStartTime_->addEventListener(scene::Event::TRIGGERED, this, [this] { setMode(Mode::MODE_STARTING_TIME); });
+    lblStartTime_->addEventListener(scene::Event::TRIGGERED, this, &NewLogPanel2::onTapStartTime);
     remainingHoursPanel().setSelectable(true);
     for (const Clock clock : CLOCKS) {
         remainingHoursPanel().addEventListener(RemainingHoursPanelEvent::clicked(clock), this,
@@ -111,7 +111,7 @@ void NewLogPanel2::onPressReset() {
     elapsedTime_ = {};
     startingTime_ = {};
     remainingHoursPanel().setClocks(elapsedTime_);
-    setMode(Mode::MODE_STARTING_TIME);
+    onTapStartTime();
     showStartingTime(EDITED_FILL_COLOR);
     btnReset()->setEnabled(false);
 }
@@ -126,7 +126,13 @@ void NewLogPanel2::onChangeSpinnerValue() {
     btnReset()->setEnabled(true);
 }
 
+void NewLogPanel2::onTapStartTime() {
+    spinner().stopSpinning();
+    setMode(Mode::MODE_STARTING_TIME);
+}
+
 void NewLogPanel2::onTapGauge(Clock clock) {
+    spinner().stopSpinning();
     setMode(Mode(indexOf(clock) + 1));
     showStartingTime(DutyLogGraph::START_FILL_COLOR);
 }

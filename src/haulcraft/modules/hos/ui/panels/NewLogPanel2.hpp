@@ -9,9 +9,6 @@ namespace haulcraft::hos {
 /// The setup panel: one pair of arrows sets, mode by mode, a new log's start time and what remains on its clocks.
 class NewLogPanel2 final : public GaugesAndSpinnerPanel, public INewLogPanel {
 public:
-    /// In the order in which the keys go through them.
-    enum class Mode { MODE_STARTING_TIME, MODE_8HOUR, MODE_11HOUR, MODE_14HOUR, MODE_70HOUR };
-
     /// Opens a panel as a pop-up, for the caller to place.
     static std::shared_ptr<NewLogPanel2> show();
     /// Whether there is a panel.
@@ -23,8 +20,7 @@ public:
     void setStartingTime(const Time& time) override;
     const ElapsedTimeData& elapsedTime() const override { return elapsedTime_; }
     void setGraph(DutyLogGraph& graph) override;
-
-    void setMode(Mode mode);
+    void setMode(Mode mode) override;
 
 private:
     void initialize() override;
@@ -32,6 +28,7 @@ private:
     void onPressOK() override { dispatchEvent(scene::Event::COMPLETE); }
     void onPressReset() override;
     void onChangeSpinnerValue() override;
+    void onTapStartTime();
     void onTapGauge(Clock clock);
     bool onKeyDown(scene::KeyboardEvent& event);
 

@@ -14,11 +14,10 @@ constexpr auto SELECTED = HOSThemeExtension::STYLE_NAME_SELECTED_LABELLED_PROGRE
 
 } // namespace
 
-RemainingHoursPanel::RemainingHoursPanel(int spacing) {
+RemainingHoursPanel::RemainingHoursPanel() {
     for (const Clock clock : CLOCKS) {
         const auto gauge = gauges_[indexOf(clock)] = addNew<BarGauge>();
         gauge->setTitle(TITLES[indexOf(clock)]);
-        gauge->setGap(spacing);
         gauge->addEventListener(scene::Event::TRIGGERED, this, [this, clock] { onTapGauge(clock); });
     }
 }
@@ -53,7 +52,7 @@ void RemainingHoursPanel::applyProgressBarStyleName(std::string_view name) {
 
 void RemainingHoursPanel::setGaugeWidth(double width) {
     for (const auto& gauge : gauges_)
-        gauge->setWidth(width);
+        gauge->setSize(width);
 }
 
 void RemainingHoursPanel::setGaugeHeight(double height) {
@@ -61,13 +60,15 @@ void RemainingHoursPanel::setGaugeHeight(double height) {
         gauge->setHeight(height);
 }
 
-// Two spaces are not quite as wide as a digit, and the bars have to line up.
 void RemainingHoursPanel::initialize() {
+    // Two spaces are not quite as wide as a digit, and the bars have to line up.
     double widest = 0;
     for (const auto& gauge : gauges_)
         widest = std::max(widest, gauge->titleWidth());
-    for (const auto& gauge : gauges_)
+    for (const auto& gauge : gauges_) {
         gauge->setTitleWidth(widest);
+        gauge->setGap(spacing_);
+    }
 }
 
 void RemainingHoursPanel::onTapGauge(Clock clock) {

@@ -10,18 +10,18 @@ class BarGauge;
 /// The gauges of the 8-, 11-, 14- and 70-hour clocks.
 class RemainingHoursPanel final : public toolkit::LayoutGroup, public IRemainingHoursPanel {
 public:
-    static constexpr int DEFAULT_SPACING = 16;
-
-    /// `spacing` lies between each gauge's title and its bar.
-    explicit RemainingHoursPanel(int spacing = DEFAULT_SPACING);
+    RemainingHoursPanel();
 
     void setClocks(const ElapsedTimeData& elapsed) override;
 
+    bool isSelectable() const override { return selectable_; }
     void setSelectable(bool selectable) override;
     void highlightGauge(Clock clock) override;
     void clearHighlight() override;
-    void applyProgressBarStyleName(std::string_view name);
+    void applyProgressBarStyleName(std::string_view name) override;
 
+    int spacing() const override { return spacing_; }
+    void setSpacing(int spacing) override { spacing_ = spacing; }
     void setGaugeWidth(double width) override;
     void setGaugeHeight(double height) override;
 
@@ -32,6 +32,7 @@ private:
     void onTapGauge(Clock clock);
 
     std::array<std::shared_ptr<BarGauge>, CLOCKS.size()> gauges_;
+    int spacing_ = 16;
     bool selectable_ = false;
 };
 

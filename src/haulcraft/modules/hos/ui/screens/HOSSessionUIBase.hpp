@@ -28,6 +28,8 @@ public:
     explicit HOSSessionUIBase(HOSSession& session, bool useHeader = true);
 
     void updateSize(int stageWidth, int stageHeight) override;
+    /// Every shape of screen has the same arrangement.
+    void updateLayoutMode() {}
     void enableEvents() override;
     void disableEvents() override;
 
