@@ -139,7 +139,7 @@ TEST_F(Editing, NewAsksOnlyWhenThereIsSomethingToLose) {
     for (const Key refusal : {Key::N, Key::Escape, Key::Enter}) {
         press(Key::N);
         EXPECT_TRUE(shows("Clear graph?"));
-        press(refusal);
+        press({Key::Backspace, Key::Digit1, Key::Left, refusal});
         EXPECT_EQ(log(), "D 50:00");
     }
     press({Key::N, Key::Y});

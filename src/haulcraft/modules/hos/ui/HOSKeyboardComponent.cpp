@@ -6,6 +6,7 @@
 #include "haulcraft/modules/hos/ui/panels/NewLogPanel2.hpp"
 #include "haulcraft/shared/input/KeyPriority.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
+#include "toolkit/PopUpManager.hpp"
 
 namespace haulcraft::hos {
 
@@ -38,7 +39,8 @@ void HOSKeyboardComponent::listen(bool on) {
 bool HOSKeyboardComponent::onKeyDown(scene::KeyboardEvent& event) {
     if (event.keyCode == Key::Shift)
         holdingShift_ = true;
-    if (NewLogPanel2::showing())
+    // Beneath a question, Backspace would delete entries of a log that the user then chooses to keep.
+    if (NewLogPanel2::showing() || toolkit::PopUpManager::instance().topModalPopUp())
         return false;
     if (edit(event))
         return true;
