@@ -47,6 +47,7 @@ Haulcraft::Haulcraft(bool scalingOnly) : scalingOnly_(scalingOnly) {
 }
 
 void Haulcraft::openModule(const std::function<scene::Owned<Module>()>& make) {
+    scene::stopKeyRepeat();
     disposeChildren();
     activeModule_ = make();
     activeModule_->addEventListener(ModuleEvent::CLOSE, this, &Haulcraft::closeActiveModule);
@@ -55,6 +56,7 @@ void Haulcraft::openModule(const std::function<scene::Owned<Module>()>& make) {
 void Haulcraft::closeActiveModule() {
     if (!activeModule_)
         return;
+    scene::stopKeyRepeat();
     activeModule_.reset();
     clearStage();
     showModuleSelectScreen();

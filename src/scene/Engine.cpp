@@ -33,6 +33,7 @@ Engine::Engine(platform::Window& window)
       glyphs_(std::make_unique<GlyphCache>()),
       stage_(make<Stage>()),
       nativeStage_(make<Stage>()),
+      keys_(*nativeStage_, *stage_),
       touches_(std::make_unique<TouchRouter>(*stage_)) {
     if (current)
         throw platform::IllegalOperationError("There is an engine already");
@@ -103,19 +104,7 @@ platform::Bitmap Engine::snapshot() {
 }
 
 void Engine::on(const platform::KeyInput& key) {
-    const auto type = key.down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
-    KeyboardEvent event{.keyCode = key.key,
-                        .charCode = key.character,
-                        .shiftKey = key.shift,
-                        .ctrlKey = key.control,
-                        .altKey = key.alt};
-    KeyboardEvent nativeEvent = event;
-    nativeStage_->dispatchEvent(type, nativeEvent);
-    if (nativeEvent.isStopped())
-        return;
-    stage_->dispatchEvent(type, event);
-    if (key.down && !event.defaultPrevented && !nativeEvent.defaultPrevented)
-        stage_->dispatchEvent(KeyboardEvent::DEFAULT_ACTION, event);
+    keys_.handle(key);
 }
 
 void Engine::on(const platform::TextInput& text) {

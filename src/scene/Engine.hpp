@@ -3,6 +3,7 @@
 #include "platform/Gpu.hpp"
 #include "platform/MainLoop.hpp"
 #include "scene/AnimationClock.hpp"
+#include "scene/KeyRouter.hpp"
 #include "scene/Stage.hpp"
 
 namespace scene {
@@ -27,6 +28,7 @@ public:
     Stage& stage() const { return *stage_; }
     Stage& nativeStage() const { return *nativeStage_; }
     AnimationClock& clock() { return clock_; }
+    KeyRouter& keys() { return keys_; }
     TouchRouter& touches() const { return *touches_; }
     FontLibrary& fonts() const { return *fonts_; }
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Stage> nativeStage_;
+    KeyRouter keys_;
     std::unique_ptr<TouchRouter> touches_;
     AnimationClock clock_;
     std::vector<Action> posted_;
@@ -78,6 +81,10 @@ inline Stage& nativeStage() {
 
 inline AnimationClock& animationClock() {
     return Engine::instance().clock();
+}
+
+inline void stopKeyRepeat() {
+    Engine::instance().keys().stopRepeating();
 }
 
 } // namespace scene

@@ -39,7 +39,8 @@ Callout::Callout(DisplayObjectPtr content, scene::DisplayObject& origin)
     setMaxHeight(stageRoom().height);
     addEventListener(scene::EnterFrameEvent::ENTER_FRAME, this, &Callout::followOrigin);
     scene::mainStage().addEventListener(scene::TouchEvent::TOUCH, this, &Callout::onStageTouch);
-    scene::mainStage().addEventListener(scene::KeyboardEvent::DEFAULT_ACTION, this, &Callout::onKey);
+    // Ahead of the stage, whose listeners would take Esc as meant for the screen underneath.
+    scene::nativeStage().addEventListener(scene::KeyboardEvent::KEY_DOWN, this, &Callout::onKey);
 }
 
 std::shared_ptr<Callout> Callout::show(DisplayObjectPtr content, scene::DisplayObject& origin, bool isModal,
@@ -114,9 +115,11 @@ void Callout::onStageTouch(const scene::TouchEvent& event) {
         close();
 }
 
-void Callout::onKey(const scene::KeyboardEvent& event) {
-    if (event.isEscapeOrBack())
-        close();
+void Callout::onKey(scene::KeyboardEvent& event) {
+    if (!event.isEscapeOrBack() || PopUpManager::instance().topPopUp() != this)
+        return;
+    event.swallow();
+    close();
 }
 
 } // namespace toolkit

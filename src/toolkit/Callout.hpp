@@ -37,7 +37,7 @@ private:
     scene::Rect besideOrigin(Side side, const scene::Rect& origin) const;
     void pointArrow(Side side, scene::Point target);
     void onStageTouch(const scene::TouchEvent& event);
-    void onKey(const scene::KeyboardEvent& event);
+    void onKey(scene::KeyboardEvent& event);
 
     DisplayObjectPtr content_;
     scene::WeakRef<scene::DisplayObject> origin_;

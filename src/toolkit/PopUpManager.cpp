@@ -35,6 +35,7 @@ DisplayObjectPtr PopUpManager::makeClearOverlay() {
 }
 
 void PopUpManager::addPopUp(const DisplayObjectPtr& popUp, const PopUpOptions& options) {
+    scene::stopKeyRepeat();
     popUp->removeFromParent();
     Entry entry{popUp.get(), nullptr, options.isCentered, {}};
     if (options.isModal) {
@@ -84,6 +85,7 @@ void PopUpManager::onRemoved(const scene::Event& event) {
         return;
     const Entry entry = *found;
     entries_.erase(found);
+    scene::stopKeyRepeat();
     if (entry.overlay)
         entry.overlay->dispose();
     if (entry.previousFocus && FocusManager::instance().isWithinReach(*entry.previousFocus))

@@ -27,6 +27,8 @@ public:
     void close(scene::DisplayObject& popUp);
     bool isPopUp(const scene::DisplayObject& object) const;
     int popUpCount() const { return static_cast<int>(entries_.size()); }
+    /// Null while no pop-up is open.
+    scene::DisplayObject* topPopUp() const { return entries_.empty() ? nullptr : entries_.back().popUp; }
     /// Null while no modal pop-up is open.
     scene::DisplayObject* topModalPopUp() const;
 

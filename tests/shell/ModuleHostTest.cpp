@@ -6,6 +6,7 @@
 #include "scene/FileReads.hpp"
 #include "support/AppTest.hpp"
 #include "toolkit/Alert.hpp"
+#include "toolkit/Callout.hpp"
 #include "toolkit/Toolkit.hpp"
 
 namespace haulcraft {
@@ -153,6 +154,33 @@ TEST_F(ModuleHost, TheHThatClosesAModuleDoesNotOpenAnother) {
     SharedKeyboardController::instance().addKeyDownListener(&module, goHome, KeyPriority::PARKING_SCREEN);
     press(Key::H);
     EXPECT_EQ(root().activeModule(), nullptr);
+}
+
+TEST_F(ModuleHost, AKeyThatIsHeldTooLongChangesTheScreenOnlyOnce) {
+    start({.screen = driver::PHONE});
+    const auto expectAfterHolding = [&](Key key, const char* text) {
+        keyDown(key);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            keyDown(key);
+            EXPECT_TRUE(shows(text)) << text;
+        }
+        keyUp(key);
+    };
+    expectAfterHolding(Key::H, "Load");
+    expectAfterHolding(Key::H, "Parking");
+    expectAfterHolding(Key::S, "OK");
+    expectAfterHolding(Key::Escape, "Axlewise");
+    expectAfterHolding(Key::I, "Ok");
+    expectAfterHolding(Key::H, "Axlewise");
+}
+
+TEST_F(ModuleHost, EscClosesACalloutBeforeItsModule) {
+    start();
+    openUntidyModule();
+    toolkit::Callout::show(scene::make<scene::TextField>("A note"), root());
+    press(Key::Escape);
+    EXPECT_FALSE(shows("A note"));
+    EXPECT_TRUE(root().activeModule());
 }
 
 TEST_F(ModuleHost, ClosingAModuleClearsItsPopUpsAndCutsOffItsCalls) {

@@ -39,6 +39,7 @@ void SaveLoadList::close() {
 
 void SaveLoadList::onAdded() {
     ListWithKeyboardSupport::onAdded();
+    scene::stopKeyRepeat();
     scene::animationClock().delayCall(ARMING_SECONDS, {this, &SaveLoadList::addTouchEventToStage});
 }
 
@@ -48,6 +49,7 @@ void SaveLoadList::addTouchEventToStage() {
 }
 
 void SaveLoadList::onRemoved() {
+    scene::stopKeyRepeat();
     scene::animationClock().cancelCall({this, &SaveLoadList::addTouchEventToStage});
     scene::mainStage().removeEventListener(scene::TouchEvent::TOUCH, this, &SaveLoadList::onTouchStage);
 }

@@ -158,6 +158,7 @@ void InfoScreenBase::buildButtons() {
 }
 
 void InfoScreenBase::setListening(bool listening) {
+    scene::stopKeyRepeat();
     btnOk_->setEventListener(listening, Event::TRIGGERED, this, &InfoScreenBase::onPressOk);
     btnBack_->setEventListener(listening, Event::TRIGGERED, this, &InfoScreenBase::onPressOk);
     SharedKeyboardController::instance().setKeyDownListener(listening, this, &InfoScreenBase::onPressKey,
