@@ -32,20 +32,21 @@ TEST_F(StartUp, ClassifiesTheScreenAndLoadsTheSplashPictureOfItsShape) {
         ScreenSize size;
         bool tablet;
         bool ultraWide;
-        double splashRatio;
+        double splashWidth;
     };
-    for (const Case& expected :
-         {Case{Screen::withDiagonal(1000, 700, 5.99), ScreenSize::SMALL, false, false, 16.0 / 9},
-          Case{{1200, 900, 250}, ScreenSize::MEDIUM, true, false, 4.0 / 3},
-          Case{{1500, 800, 200}, ScreenSize::MEDIUM, false, false, 16.0 / 9},
-          Case{Screen::withDiagonal(1200, 600, 8.51), ScreenSize::LARGE, false, true, 13.0 / 6}}) {
+    for (const Case& expected : {Case{Screen::withDiagonal(1000, 700, 5.99), ScreenSize::SMALL, false, false, 1920},
+                                 Case{{1200, 900, 250}, ScreenSize::MEDIUM, true, false, 2048},
+                                 Case{{1280, 1024, 96}, ScreenSize::LARGE, true, false, 2048},
+                                 Case{{1500, 800, 200}, ScreenSize::MEDIUM, false, false, 1920},
+                                 Case{Screen::withDiagonal(1200, 600, 8.51), ScreenSize::LARGE, false, true, 2340}}) {
         SCOPED_TRACE(expected.screen.height);
         start({.screen = expected.screen});
         EXPECT_EQ(Device::getScreenSize(), expected.size);
         EXPECT_EQ(Device::isIpadAspectRatio(), expected.tablet);
         EXPECT_EQ(Device::isUltraWidescreenAspectRatio(), expected.ultraWide);
         const scene::TexturePtr splash = quillon::AssetLoader::assets().getTexture("Splash");
-        EXPECT_DOUBLE_EQ(splash->width() / splash->height(), expected.splashRatio);
+        EXPECT_EQ(splash->width(), expected.splashWidth);
+        EXPECT_GE(splash->height() / splash->width() * stage().stageWidth(), stage().stageHeight()) << "blank bands";
         EXPECT_EQ(quillon::ResizeHandler::screenHeight(), stage().stageHeight());
         EXPECT_THAT(scene::nativeStage().bounds().size(), testing::FieldsAre(0, 0));
     }
