@@ -1,5 +1,7 @@
 #include "platform/Locale.hpp"
 
+#include "platform/Strings.hpp"
+
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -21,10 +23,8 @@ std::string environmentLocale(const char* category) {
 std::string printable(std::string text) {
     constexpr auto REPLACEMENTS = std::to_array<std::pair<std::string_view, std::string_view>>(
         {{"\u202F", "\u00A0"}, {"\u200E", ""}, {"\u200F", ""}, {"\u061C", ""}});
-    for (const auto& [from, to] : REPLACEMENTS) {
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
-            text.replace(at, from.size(), to);
-    }
+    for (const auto& [from, to] : REPLACEMENTS)
+        text = replaceAll(std::move(text), from, to);
     return text;
 }
 

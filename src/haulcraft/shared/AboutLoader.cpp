@@ -1,5 +1,6 @@
 #include "haulcraft/shared/AboutLoader.hpp"
 
+#include "platform/Strings.hpp"
 #include "quillon/files/XMLValues.hpp"
 #include "scene/Singleton.hpp"
 
@@ -12,10 +13,8 @@ constexpr std::pair<std::string_view, std::string_view> REPLACEMENTS[] = {
 };
 
 std::string toMarkup(std::string text) {
-    for (const auto& [from, to] : REPLACEMENTS) {
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
+    for (const auto& [from, to] : REPLACEMENTS)
+        text = platform::replaceAll(std::move(text), from, to);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "quillon/files/XMLValues.hpp"
 
 #include "platform/Numbers.hpp"
+#include "platform/Strings.hpp"
 
 #include <fmt/core.h>
 
@@ -8,7 +9,7 @@ namespace quillon {
 namespace {
 
 double checkedNumber(std::string_view name, std::string_view text, std::optional<double> fallback) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (platform::isBlank(text)) {
         if (!fallback)
             throw DataError(fmt::format("a number is missing {}", name));
         return *fallback;

@@ -1,6 +1,7 @@
 #include "haulcraft/modules/scaling/ScalingConfigLoader.hpp"
 
 #include "platform/Numbers.hpp"
+#include "platform/Strings.hpp"
 #include "quillon/files/XMLValues.hpp"
 #include "scene/Singleton.hpp"
 
@@ -39,13 +40,6 @@ constexpr std::string_view REQUIRED_KEYS[] = {
     Config::TIMES_TO_DISPLAY_STARTUP_MESSAGE.name,
     Config::CARGO_GAUGE_STEP.name,
 };
-
-std::string withLineBreaks(std::string text) {
-    constexpr std::string_view ESCAPED_BREAK = "\\n";
-    for (auto at = text.find(ESCAPED_BREAK); at != std::string::npos; at = text.find(ESCAPED_BREAK, at))
-        text.replace(at, ESCAPED_BREAK.size(), 1, '\n');
-    return text;
-}
 
 } // namespace
 
@@ -90,14 +84,13 @@ std::string_view ScalingConfigLoader::text(std::string_view key) const {
 
 double ScalingConfigLoader::number(std::string_view key) const {
     const std::string_view value = text(key);
-    const bool blank = value.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    return blank ? platform::NOT_A_NUMBER : platform::parseNumber(value);
+    return platform::isBlank(value) ? platform::NOT_A_NUMBER : platform::parseNumber(value);
 }
 
 void ScalingConfigLoader::parseXML() {
     texts_.clear();
     for (const pugi::xml_node value : xml().children("value"))
-        texts_[value.attribute("name").value()] = withLineBreaks(quillon::textOf(value));
+        texts_[value.attribute("name").value()] = platform::replaceAll(quillon::textOf(value), "\\n", "\n");
 
     for (const std::string_view key : REQUIRED_KEYS) {
         if (!std::isfinite(number(key)))

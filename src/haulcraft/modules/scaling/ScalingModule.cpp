@@ -5,7 +5,7 @@
 #include "haulcraft/modules/scaling/components/KeyboardComponent.hpp"
 #include "haulcraft/modules/scaling/ui/InfoScreen.hpp"
 #include "haulcraft/modules/scaling/ui/ScalingAppUI.hpp"
-#include "haulcraft/shared/controls/BackButtonAlert.hpp"
+#include "haulcraft/shared/controls/ErrorAlert.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "quillon/events/MenuEvent.hpp"
 
@@ -53,11 +53,8 @@ void ScalingModule::start() {
 }
 
 void ScalingModule::reportBadConfig() {
-    const auto alert = BackButtonAlert::show({
-        .message = fmt::format("The file {} is missing or damaged.", ScalingConfigLoader::FILE_NAME),
-        .title = "Error",
-        .buttons = {{"Ok"}},
-    });
+    const auto alert =
+        showErrorAlert(fmt::format("The file {} is missing or damaged.", ScalingConfigLoader::FILE_NAME));
     // Not through "close", for which nobody listens in the scaling-only edition.
     alert->addEventListener(scene::Event::CLOSE, this,
                             [] { SharedKeyboardController::instance().closeActiveModule(); });

@@ -7,13 +7,20 @@ namespace {
 
 constexpr double BUTTON_SIDE = 60;
 constexpr double LABEL_GAP = 10;
+constexpr scene::Color TRACK_COLOR = 0xCBCBCB;
+constexpr scene::Color BAR_COLOR = 0x006FA6;
+/// Until a size and a value are set.
+constexpr scene::Size TRACK_SIZE{100, 30};
+constexpr double BAR_WIDTH = 35;
+/// The bar's share of the height of a track that was scaled.
+constexpr double SCALED_BAR_HEIGHT = 0.85;
 
 } // namespace
 
 BarSlider::BarSlider(const std::string& lessLabel, const std::string& moreLabel, std::string valuePrefix,
                      std::string valueSuffix)
-    : background_(addNew<scene::Quad>(100, 30, 0xCBCBCB)),
-      bar_(addNew<scene::Quad>(35, 30, 0x006FA6)),
+    : background_(addNew<scene::Quad>(TRACK_SIZE.width, TRACK_SIZE.height, TRACK_COLOR)),
+      bar_(addNew<scene::Quad>(BAR_WIDTH, TRACK_SIZE.height, BAR_COLOR)),
       lblValue_(addNew<toolkit::Label>("", toolkit::Label::HEADING_STYLE_NAME)),
       btnLess_(addNew<RepeatingButton>(lessLabel, StyleNames::TEXT_ONLY_BUTTON)),
       btnMore_(addNew<RepeatingButton>(moreLabel, StyleNames::TEXT_ONLY_BUTTON)),
@@ -42,7 +49,7 @@ void BarSlider::setScaleX(double scale) {
 
 void BarSlider::setScaleY(double scale) {
     background_->setScaleY(scale);
-    bar_->setHeight(0.85 * background_->height());
+    bar_->setHeight(SCALED_BAR_HEIGHT * background_->height());
     alignComponents();
 }
 

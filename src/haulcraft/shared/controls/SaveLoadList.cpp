@@ -12,15 +12,19 @@ namespace {
 constexpr double ARMING_SECONDS = 0.2;
 constexpr double BLOCKING_SECONDS = 0.1;
 
+constexpr scene::Rect FRAME_GRID{6, 6, 48, 48};
+constexpr double FRAME_PADDING = 4;
+constexpr double ROWS_PADDING = 2;
+
 } // namespace
 
 SaveLoadList::SaveLoadList(bool suspendsFocus) : ListWithKeyboardSupport(suspendsFocus) {
     const auto frame = scene::make<scene::Image>(quillon::AssetLoader::assets().getTexture("StrokedRectangle4px"));
-    frame->setScale9Grid({6, 6, 48, 48});
+    frame->setScale9Grid(FRAME_GRID);
     setBackground(frame);
-    setPadding(4);
-    content().setLayout(
-        toolkit::VerticalLayout{.padding = toolkit::Insets::all(2), .horizontalAlign = toolkit::Alignment::Stretch});
+    setPadding(FRAME_PADDING);
+    content().setLayout(toolkit::VerticalLayout{.padding = toolkit::Insets::all(ROWS_PADDING),
+                                                .horizontalAlign = toolkit::Alignment::Stretch});
     addEventListener(scene::Event::REMOVED_FROM_STAGE, this, &SaveLoadList::onRemoved);
 }
 
