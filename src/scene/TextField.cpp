@@ -5,6 +5,8 @@
 #include "scene/Painter.hpp"
 #include "scene/text/GlyphCache.hpp"
 
+#include <numbers>
+
 namespace scene {
 
 TextField::TextField(std::string text, TextFormat format) : text_(std::move(text)), format_(std::move(format)) {}
@@ -29,10 +31,27 @@ void TextField::render(Painter& painter) const {
     const double margin = format_.size / 2;
     if (painter.isClippedAway(boundsUnder({}).inflated(text.size().width + margin, margin)))
         return;
-    for (const PlacedGlyph& glyph : text.glyphs())
-        painter.glyphs().draw(painter, *glyph.font, glyph.index, format_.size, glyph.origin, format_.color);
+    if (halo_ > 0)
+        renderHalo(painter);
+    renderGlyphs(painter, {}, format_.color);
     for (const Rect& underline : text.underlines())
         painter.fill(underline, format_.color);
+}
+
+void TextField::renderGlyphs(Painter& painter, Point shift, Color color) const {
+    for (const PlacedGlyph& glyph : layout().glyphs())
+        painter.glyphs().draw(painter, *glyph.font, glyph.index, format_.size, glyph.origin + shift, color);
+}
+
+// Two rings of copies, since one leaves gaps beside strokes that are thinner than the rim.
+void TextField::renderHalo(Painter& painter) const {
+    constexpr int COPIES_PER_RING = 12;
+    for (const double radius : {halo_ / 2, halo_}) {
+        for (int copy = 0; copy < COPIES_PER_RING; ++copy) {
+            const double angle = 2 * std::numbers::pi * copy / COPIES_PER_RING;
+            renderGlyphs(painter, Point{std::cos(angle), std::sin(angle)} * radius, WHITE);
+        }
+    }
 }
 
 void TextField::reshapeIf(bool changed) {

@@ -25,6 +25,9 @@ public:
     void setBoxWidth(std::optional<double> width) { update(boxWidth_, width); }
     void setOverflow(Overflow overflow) { update(overflow_, overflow); }
 
+    /// The width of a white rim around the letters, which keeps them legible over a busy picture. It takes no room.
+    void setHalo(double width) { update(halo_, width); }
+
     /// The size that the text would take if it had at most that width.
     Size measure(double maxWidth) const;
     const TextLayout& layout() const;
@@ -33,12 +36,15 @@ public:
     void render(Painter& painter) const override;
 
 private:
+    void renderGlyphs(Painter& painter, Point shift, Color color) const;
+    void renderHalo(Painter& painter) const;
     void reshapeIf(bool changed);
     TextLayout& shaped() const;
 
     std::string text_;
     TextFormat format_;
     bool html_ = false;
+    double halo_ = 0;
     std::optional<double> boxWidth_;
     Overflow overflow_ = Overflow::Visible;
     mutable std::optional<TextLayout> layout_;

@@ -23,6 +23,7 @@ public:
     void setLeading(double leading) { setStyle(leading_, leading); }
     void setWordWrap(bool wrap) { setStyle(wordWrap_, wrap); }
     void setHtml(bool html) { setStyle(html_, html); }
+    void setHalo(double width) { field_->setHalo(width); }
 
     std::type_index styleClass() const override { return typeid(TextRenderer); }
 

@@ -6,6 +6,7 @@
 namespace scene {
 namespace {
 
+using support::colorAt;
 using testing::ElementsAre;
 
 class Text : public support::StageTest {
@@ -64,6 +65,19 @@ TEST_F(Text, UnderlinesEachStretchOnce) {
     ASSERT_EQ(title->layout().underlines().size(), 1);
     EXPECT_NEAR(title->layout().underlines().front().x, widthOf("a "), 1e-9);
     EXPECT_NEAR(title->layout().underlines().front().width, widthOf("two words"), 1e-9);
+}
+
+TEST_F(Text, AHaloClearsTheGroundBesideTheLettersAndLeavesThemWhole) {
+    constexpr Color GROUND = 0x808080;
+    addQuad(stage, {0, 0, WIDTH, HEIGHT}, GROUND);
+    const auto letter = stage.addNew<TextField>("I", TextFormat{.size = 40, .bold = true});
+    letter->setPosition(20, 0);
+    letter->setHalo(4);
+    const platform::Bitmap picture = engine.snapshot();
+    const Point stem = letter->bounds().center();
+    EXPECT_EQ(colorAt(picture, int(stem.x), int(stem.y)), BLACK);
+    EXPECT_EQ(colorAt(picture, int(stem.x) + 5, int(stem.y)), WHITE);
+    EXPECT_EQ(colorAt(picture, int(stem.x) + 10, int(stem.y)), GROUND);
 }
 
 TEST(Markup, NestsStyles) {

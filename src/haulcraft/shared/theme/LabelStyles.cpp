@@ -16,6 +16,8 @@ constexpr std::array HEADER_HEIGHTS{60.0, 58.0, 48.0};
 constexpr std::array RICH_TEXT_FACTORS{1.0, 1.15, 1.3};
 
 constexpr double ULTRA_WIDE_HEADER_FACTOR = 0.82;
+/// This heading lies over the parking lot, where a wall's ticks can run right behind it.
+constexpr double RIGHT_HEADING_HALO = 5.5;
 
 void setFormats(Label& label, const scene::TextFormat& normal, const std::optional<scene::TextFormat>& disabled = {}) {
     label.setTextFormat(normal);
@@ -78,7 +80,11 @@ void BaseRoadmereTheme::setHeadingLabelStyles(Label& label) {
 
 void BaseRoadmereTheme::setRightHeadingLabelStyles(Label& label) {
     setFormats(label, formats_.largeDarkElementFormat, formats_.largeDisabledElementFormat);
-    label.setTextRendererFactory(factory(&BaseRoadmereTheme::rightRendererFactory));
+    label.setTextRendererFactory([makeRenderer = factory(&BaseRoadmereTheme::rightRendererFactory)] {
+        auto renderer = makeRenderer();
+        renderer->setHalo(RIGHT_HEADING_HALO);
+        return renderer;
+    });
 }
 
 void BaseRoadmereTheme::setTitleLabelStyles(Label& label) {

@@ -27,8 +27,7 @@ using scene::Event;
 constexpr double MARGIN = 12;
 constexpr double PANEL_MARGIN = 40;
 constexpr scene::Point DEBUG_LABEL_POSITION{20, 20};
-/// On a tall screen the top wall's ticks can run right behind the subtitle.
-constexpr double SUBTITLE_BACKING_ALPHA = 0.9;
+constexpr double SUBTITLE_BACKING_ALPHA = 0.4;
 constexpr double INFO_RELEASE_SECONDS = 0.05;
 
 template <class Kind>
