@@ -18,6 +18,7 @@ public:
 
     /// Whether there are two tracks that meet under the thumb, or the minimum track alone.
     void setSplitTrack(bool split) { setStyle(splitTrack_, split); }
+    bool tracksVisible() const { return tracksVisible_; }
     void setTracksVisible(bool visible) { change(tracksVisible_, visible); }
     /// How far the thumb may go past each end of the track.
     void setThumbOverhang(double overhang) { setStyle(thumbOverhang_, overhang); }
@@ -39,6 +40,9 @@ protected:
     virtual void onTrackTouch(const scene::TouchEvent& event);
     /// The value that would put the thumb's centre at the touch.
     double valueUnder(const scene::Touch& touch) const;
+    /// Where the parts lie, once the slider is laid out.
+    scene::Rect trackBounds() const { return tracks_.front()->bounds().united(tracks_.back()->bounds()); }
+    scene::Rect thumbBounds() const { return thumb_->bounds(); }
 
     void commitProperties() override;
     scene::Size measureContent(double maxWidth) override;
