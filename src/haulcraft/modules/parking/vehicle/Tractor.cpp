@@ -6,8 +6,6 @@ namespace haulcraft::parking {
 namespace {
 
 constexpr double SPEED_DECAY = 0.96;
-/// The picture's fenders are half transparent besides, for the steer tyres to show.
-constexpr double CAB_ALPHA = 0.85;
 constexpr scene::Size FAIRING_FEET{0.4, 1};
 /// The sign of x on the left and on the right.
 constexpr std::array SIDES{-1.0, 1.0};
@@ -24,9 +22,9 @@ Tractor::Tractor(const scene::Sprite& world, const std::shared_ptr<VehicleProper
         addChild(tire);
     for (const auto& tire : rearTires_)
         addChild(tire);
-    cab_ = addNew<TopViewImage>("CabTop", CAB_ALPHA);
+    cab_ = addNew<Bodywork>("CabTop", "CabLines");
     for (auto& fairing : fairings_)
-        fairing = addNew<TopViewImage>("Paint", CAB_ALPHA);
+        fairing = addNew<Bodywork>("Paint", "FairingLines");
     speedDecay_ = SPEED_DECAY;
     applyProperties(tractorProperties);
 }
@@ -34,12 +32,12 @@ Tractor::Tractor(const scene::Sprite& world, const std::shared_ptr<VehicleProper
 void Tractor::applyProperties(const TractorProperties& properties) {
     properties_ = properties;
     const TractorDimensions size = properties_.inUnits();
-    const double noseY = -(size.wheelBase / 2 + size.noseToSteer);
+    const double tOffset = size.wheelBase / 2 + size.noseToSteer;
     frontAxleY_ = -size.wheelBase / 2;
     rearAxleY_ = size.wheelBase / 2;
-    offset_ = (size.cabLength + size.rearDriveLength) / 2 + noseY;
+    offset_ = (size.cabLength + size.rearDriveLength) / 2 - tOffset;
     setPivot({0, offset_});
-    layOutCab(size, noseY);
+    layOutCab(size, -tOffset);
     layOutAxles(size);
     centerWheels();
 }

@@ -2,6 +2,7 @@
 
 #include "haulcraft/modules/parking/interfaces/ICollider.hpp"
 #include "haulcraft/modules/parking/recording/RecordableVehicle.hpp"
+#include "haulcraft/modules/parking/vehicle/Bodywork.hpp"
 #include "haulcraft/modules/parking/vehicle/TractorProperties.hpp"
 
 namespace haulcraft::parking {
@@ -35,6 +36,9 @@ public:
     void reverse(double scale = 1) override;
 
 private:
+    /// The wheels stay where the driver puts them.
+    void reduceTurn() override {}
+
     void layOutCab(const TractorDimensions& size, double noseY);
     void layOutAxles(const TractorDimensions& size);
 
@@ -42,8 +46,8 @@ private:
     std::shared_ptr<quillon::AdvancedCollisionBounds> cabOutline_;
     std::shared_ptr<quillon::AdvancedCollisionBounds> rearOutline_;
     std::shared_ptr<TopViewImage> rearDrive_;
-    std::shared_ptr<TopViewImage> cab_;
-    std::array<std::shared_ptr<TopViewImage>, 2> fairings_;
+    std::shared_ptr<Bodywork> cab_;
+    std::array<std::shared_ptr<Bodywork>, 2> fairings_;
 };
 
 } // namespace haulcraft::parking

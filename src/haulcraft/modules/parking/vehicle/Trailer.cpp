@@ -6,8 +6,6 @@
 namespace haulcraft::parking {
 namespace {
 
-/// The tandem and the tractor's drive axles show through the body.
-constexpr double BODY_ALPHA = 0.5;
 constexpr scene::Size KING_PIN_SIZE{8, 8};
 
 } // namespace
@@ -16,7 +14,7 @@ Trailer::Trailer(const scene::Sprite& world, const TrailerProperties& trailerPro
     : tractor_(tractor), outline_(addNew<WorldCollisionBounds>(world)) {
     for (auto& tire : tires_)
         tire = addNew<TopViewImage>("DualTireTop");
-    body_ = addNew<TopViewImage>("TrailerTop", BODY_ALPHA);
+    body_ = addNew<Bodywork>("TrailerTop", "TrailerLines");
     kingPin_ = addNew<TopViewImage>("Paint");
     kingPin_->setColor(scene::BLACK);
     applyProperties(trailerProperties);

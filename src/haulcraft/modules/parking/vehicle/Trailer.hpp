@@ -37,7 +37,7 @@ private:
     double tandemY_ = 0;
     std::shared_ptr<quillon::AdvancedCollisionBounds> outline_;
     std::array<std::shared_ptr<TopViewImage>, 4> tires_;
-    std::shared_ptr<TopViewImage> body_;
+    std::shared_ptr<Bodywork> body_;
     std::shared_ptr<TopViewImage> kingPin_;
 };
 
