@@ -46,6 +46,13 @@ TEST_F(VehicleTest, SteeringStopsAtTheLockThatTheTurningDiameterGives) {
     EXPECT_EQ(tractor().steerAngle(), -lock);
 }
 
+TEST_F(VehicleTest, SteeringTowardsAnAngleEndsOnItOrAtTheLock) {
+    openParking();
+    const double lock = session().vehicleProperties().maxSteeringAngle();
+    EXPECT_EQ(countUntil([&] { tractor().turnTowards(-0.025); }, [&] { return tractor().steerAngle() == -0.025; }), 3);
+    EXPECT_EQ(countUntil([&] { tractor().turnTowards(2); }, [&] { return tractor().steerAngle() == lock; }), 70);
+}
+
 TEST_F(VehicleTest, SpeedRisesEvenlyToTheTopSpeedAndDiesAway) {
     openParking();
     session().setSpeedLevel(9);

@@ -45,6 +45,9 @@ public:
     std::vector<bool> booleanArray() const;
     void setBooleanArray(const std::vector<bool>& present);
 
+    /// Notes that the row belongs to a replay in the old format. It is laid out the same either way.
+    void setUseOldLayoutMethod(bool old) { useOldLayoutMethod_ = old; }
+
     void setShowCheckboxes(bool show);
     void forceUpdateCollisionBounds();
 
@@ -62,6 +65,7 @@ private:
     Trailers trailers_;
     double spaceWidth_ = 16;
     double scale_ = 1;
+    bool useOldLayoutMethod_ = false;
 };
 
 } // namespace haulcraft::parking

@@ -26,6 +26,13 @@ void AbstractVehicle::turn(double scale) {
     onControlUsed();
 }
 
+void AbstractVehicle::turnTowards(double radians) {
+    const double target = withinLimit(radians, properties_->maxSteeringAngle());
+    const double step = properties_->steeringIncrement();
+    setSteerAngle(std::max(steerAngle() - step, std::min(target, steerAngle() + step)));
+    onControlUsed();
+}
+
 void AbstractVehicle::setTurnPercentage(double share) {
     setSteerAngle(properties_->maxSteeringAngle() * withinLimit(share, 1));
     onControlUsed();

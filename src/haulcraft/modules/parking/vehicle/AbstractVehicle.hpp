@@ -22,6 +22,8 @@ public:
     void turnOneTickRight() { turn(1); }
     /// Steers by that many steering increments.
     void turn(double scale);
+    /// Steers towards that angle, by one steering increment at most.
+    void turnTowards(double radians);
     /// From -1, full left lock, to 1.
     virtual void setTurnPercentage(double share);
     void centerWheels();
@@ -46,8 +48,8 @@ protected:
 
     /// Runs after each steering or speed operation.
     virtual void onControlUsed() {}
-    /// Runs after each move, for a vehicle whose wheels centre themselves.
-    virtual void reduceTurn() {}
+    /// Runs after each move: the wheels centre themselves.
+    virtual void reduceTurn() { turnTowards(0); }
 
     void setSteerAngle(double radians);
 

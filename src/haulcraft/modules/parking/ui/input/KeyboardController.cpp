@@ -34,7 +34,7 @@ bool KeyboardController::onDrivingKeyDown(scene::KeyboardEvent& event) {
         adjustMaxSpeed(platform::digitOf(key));
     keepWithinTopSpeed();
 
-    if (holding_.left && holding_.right) {
+    if (holdingLeft_ && holdingRight_) {
         vehicle().centerWheels();
     } else if (key == scene::Key::Space || key == scene::Key::R) {
         stateController().toggleState();
@@ -53,13 +53,14 @@ bool KeyboardController::onDrivingKeyUp(scene::KeyboardEvent& event) {
 }
 
 bool KeyboardController::setHeld(scene::Key key, bool held) {
-    static constexpr std::pair<scene::Key, bool HeldKeys::*> ARROWS[] = {{scene::Key::Up, &HeldKeys::up},
-                                                                         {scene::Key::Down, &HeldKeys::down},
-                                                                         {scene::Key::Left, &HeldKeys::left},
-                                                                         {scene::Key::Right, &HeldKeys::right}};
+    static constexpr std::pair<scene::Key, bool VehicleController::*> ARROWS[] = {
+        {scene::Key::Up, &KeyboardController::holdingUp_},
+        {scene::Key::Down, &KeyboardController::holdingDown_},
+        {scene::Key::Left, &KeyboardController::holdingLeft_},
+        {scene::Key::Right, &KeyboardController::holdingRight_}};
     for (const auto& [arrow, flag] : ARROWS) {
         if (arrow == key) {
-            holding_.*flag = held;
+            this->*flag = held;
             return true;
         }
     }

@@ -19,7 +19,7 @@ void VehicleController::setState(ParkingState state) {
         scene::animationClock().add(*this);
     } else {
         scene::animationClock().remove(*this);
-        holding_ = {};
+        holdingUp_ = holdingDown_ = holdingLeft_ = holdingRight_ = false;
     }
     onStateChanged();
 }
@@ -27,9 +27,9 @@ void VehicleController::setState(ParkingState state) {
 void VehicleController::advanceTime(double /*seconds*/) {
     if (!enabled_ || !isActive())
         return;
-    if (holding_.left)
+    if (holdingLeft_)
         vehicle_->turnOneTickLeft();
-    if (holding_.right)
+    if (holdingRight_)
         vehicle_->turnOneTickRight();
     applyPedals();
 }
@@ -45,14 +45,14 @@ void VehicleController::adjustMaxSpeed(int level) {
 
 void VehicleController::applyPedals() {
     const double speed = vehicle_->currentSpeed();
-    bool& pedal = holding_.up ? holding_.up : holding_.down;
+    bool& pedal = holdingUp_ ? holdingUp_ : holdingDown_;
     if (!pedal) {
         vehicle_->decelerate();
-    } else if (holding_.up ? speed < 0 : speed > 0) {
+    } else if (holdingUp_ ? speed < 0 : speed > 0) {
         // The opposite arrow stops the truck, and moves it only from its next key-down on.
         vehicle_->setCurrentSpeed(0);
         pedal = false;
-    } else if (holding_.up) {
+    } else if (holdingUp_) {
         vehicle_->accelerate();
     } else {
         vehicle_->reverse();

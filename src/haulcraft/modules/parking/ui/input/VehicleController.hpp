@@ -37,13 +37,6 @@ public:
     void advanceTime(double seconds) override;
 
 protected:
-    struct HeldKeys {
-        bool up = false;
-        bool down = false;
-        bool left = false;
-        bool right = false;
-    };
-
     explicit VehicleController(ParkingStateController& gameStateController) : stateController_(gameStateController) {}
 
     virtual void onStateChanged() {}
@@ -56,7 +49,10 @@ protected:
     void exitSetupState();
     void adjustMaxSpeed(int level);
 
-    HeldKeys holding_;
+    bool holdingUp_ = false;
+    bool holdingDown_ = false;
+    bool holdingLeft_ = false;
+    bool holdingRight_ = false;
 
 private:
     void applyPedals();
