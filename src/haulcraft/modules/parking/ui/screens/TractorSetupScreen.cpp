@@ -49,6 +49,7 @@ constexpr double ULTRA_WIDE_IOS_LEFT_MARGIN = 50;
 constexpr double GAP = 10;
 constexpr double BACK_BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 44;
+constexpr double DIVIDER_WIDTH = 2;
 constexpr double STEPPER_GAP = 34;
 /// From the first stepper down to the preview's steer axle.
 constexpr double STEER_AXLE_GAP = 5;
@@ -138,6 +139,7 @@ void TractorSetupScreen::buildCatalogueColumn() {
     lPresets_->setItemRendererFactory([] { return scene::make<PresetListItemRenderer>(); });
     btnNew_ = addNew<toolkit::Button>("New", StyleNames::SKINNY_BUTTON);
     btnDelete_ = addNew<toolkit::Button>("Delete", StyleNames::SKINNY_BUTTON);
+    buttonDivider_ = addNew<scene::Quad>(DIVIDER_WIDTH, BUTTON_HEIGHT);
 }
 
 void TractorSetupScreen::buildDimensionRows() {
@@ -159,11 +161,12 @@ void TractorSetupScreen::fill() {
 void TractorSetupScreen::layOutCatalogueColumn(const scene::Rect& column) {
     const double nameHeight = dimensionRows_.front().stepper->preferredHeight(column.width);
     const double buttonsY = column.bottom() - BUTTON_HEIGHT;
-    const double buttonWidth = (column.width - GAP) / 2;
+    const double buttonWidth = column.width / 2;
     place(*tiPresetName_, {column.x, column.y, column.width, nameHeight});
     place(*lPresets_, scene::Rect::fromEdges(column.x, column.y + nameHeight + GAP, column.right(), buttonsY - GAP));
     place(*btnNew_, {column.x, buttonsY, buttonWidth, BUTTON_HEIGHT});
     place(*btnDelete_, {column.right() - buttonWidth, buttonsY, buttonWidth, BUTTON_HEIGHT});
+    buttonDivider_->setPosition(column.center().x - DIVIDER_WIDTH / 2, buttonsY);
 }
 
 void TractorSetupScreen::layOutDimensions(scene::Point corner, int stageWidth) {

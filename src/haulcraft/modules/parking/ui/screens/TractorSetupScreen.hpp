@@ -89,6 +89,7 @@ private:
     std::shared_ptr<toolkit::List> lPresets_;
     std::shared_ptr<toolkit::Button> btnNew_;
     std::shared_ptr<toolkit::Button> btnDelete_;
+    std::shared_ptr<scene::DisplayObject> buttonDivider_;
     std::array<DimensionRow, 3> dimensionRows_;
     std::shared_ptr<TractorPreview> preview_;
     std::shared_ptr<scene::Image> turningPicture_;
