@@ -7,6 +7,7 @@
 #include "haulcraft/modules/parking/ui/controls/ArrowKeyDiagram.hpp"
 #include "haulcraft/modules/parking/vehicle/Kinematics.hpp"
 #include "haulcraft/modules/parking/vehicle/VehicleCollection.hpp"
+#include "haulcraft/shared/AppConstants.hpp"
 #include "scene/Engine.hpp"
 
 namespace haulcraft::parking {
@@ -68,6 +69,8 @@ void ParkingSession::reset() {
     collisionAmnesty_ = ParkingConstants::COLLISION_AMNESTY_DURATION;
     collisionDot_->removeFromParent();
     enableEvents();
+    if (AppConstants::isWeb())
+        arrowKeyDiagram_->show();
     addChild(tractor_);
     addChild(trailer_);
     tractor_->collisionBounds().update(true);
