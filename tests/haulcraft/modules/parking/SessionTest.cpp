@@ -90,6 +90,40 @@ TEST_F(SessionTest, TheBottomWallIsACrashOnlyInAPullThroughLot) {
     }
 }
 
+TEST_F(SessionTest, EachCameraStepMakesUpItsShareOfTheDistanceFromAMargin) {
+    constexpr double SCALE = 0.5;
+    constexpr double PAN = 100;
+    const struct {
+        /// The truck's end that is nearer to its margin, on the stage.
+        bool nose;
+        double at;
+        double growth;
+    } steps[] = {{false, 1034, -10}, {true, -10, -15}, {false, 994, 10}, {true, 30, 30}};
+    openParking();
+    chooseLot("60° Back-In");
+    startDrive();
+    for (const auto& [nose, at, growth] : steps) {
+        SCOPED_TRACE(at);
+        session().reset();
+        session().setScale(SCALE);
+        session().setX(PAN);
+        const double end = nose ? tractor().bounds().x : trailer().bounds().right();
+        placeTruck({tractor().x() + (at - PAN) / SCALE - end, 150});
+        const double width = session().width();
+        step();
+        EXPECT_NEAR(session().scaleX(), SCALE * (width + growth) / width, 1e-9);
+        if (!nose) {
+            EXPECT_EQ(session().x(), PAN);
+        } else if (growth < 0) {
+            EXPECT_NEAR(session().x(), PAN + 10, 1e-9);
+            EXPECT_NEAR(layout().topWall().getBounds(stage()).x, 0, 1e-9);
+            EXPECT_NEAR(layout().bottomWall().getBounds(stage()).width, 1024 + session().x(), 1e-9);
+        } else {
+            EXPECT_NEAR(tractor().getBounds(stage()).x, 10, 1e-9);
+        }
+    }
+}
+
 TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInView) {
     openParking();
     chooseLot("60° Back-In");

@@ -35,6 +35,18 @@ TEST_F(VehicleTest, TheOutlinesFollowTheDimensions) {
     EXPECT_NEAR((tractor().hitch() - trailer().matrix().map(Point{0, -189.75})).length(), 0, 1e-9);
 }
 
+TEST_F(VehicleTest, TheGroundShowsThroughThePaintButNotThroughTheWindscreen) {
+    openParking({.screen = driver::DESKTOP});
+    const platform::Bitmap picture = screenshot();
+    const auto redAt = [&](const scene::DisplayObject& vehicle, Point bodyPoint) {
+        const Point pixel = vehicle.localToGlobal(bodyPoint) * (picture.width / 1024.0);
+        return picture.pixels.at((std::size_t(pixel.y) * picture.width + std::size_t(pixel.x)) * 4);
+    };
+    EXPECT_NEAR(redAt(tractor(), {0, 5}), (0x85 + 0xFF) / 2, 3);
+    EXPECT_NEAR(redAt(trailer(), {0, 0}), (0x66 + 0xFF) / 2, 8);
+    EXPECT_LT(redAt(tractor(), {0, -62}), 0x50);
+}
+
 TEST_F(VehicleTest, SteeringStopsAtTheLockThatTheTurningDiameterGives) {
     openParking();
     const double lock = session().vehicleProperties().maxSteeringAngle();
