@@ -188,6 +188,23 @@ TEST_F(Graph, DrivingIsRedFromWhereAClockRanOut) {
     EXPECT_EQ(redHours().first, 22);
 }
 
+// The ready-made logs are the examples of legal driving: not one of their bars may show red on any day.
+TEST_F(Graph, NoPresetShowsRedOnAnyDay) {
+    for (const Key row : {Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9}) {
+        press({Key::L, row});
+        if (shows("Clear graph and load selected?"))
+            press(Key::Y);
+        const int lastDay = session().logController().lastDayIndex();
+        for (int day = 0; day <= lastDay; ++day) {
+            ASSERT_EQ(session().currentlyDisplayedDayIndex(), day);
+            EXPECT_FALSE(graph().bars().empty());
+            EXPECT_THAT(graph().redBars(), testing::IsEmpty()) << log() << ", day " << day + 1;
+            press(Key::Right, SHIFT);
+        }
+    }
+    EXPECT_EQ(session().logController().totalDuration(), Time(383, 45));
+}
+
 TEST_F(Graph, TheActiveBarIsHighlightedOnlyWhileEditing) {
     openWith(logOf("OFF 5:00 SB 3:15"));
     for (const Key key : {Key::Escape, Key::E}) {
