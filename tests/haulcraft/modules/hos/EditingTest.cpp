@@ -148,6 +148,23 @@ TEST_F(Editing, NewAsksOnlyWhenThereIsSomethingToLose) {
     EXPECT_EQ(explored(), "");
 }
 
+TEST_F(Editing, KeysBeneathAQuestionWaitForItsAnswer) {
+    openWith(logOf("D 5:00"));
+    press(Key::Escape);
+    const std::string moment = explored();
+    press({Key::N, Key::S, Key::Digit1, Key::L, Key::Right, Key::E, Key::H});
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(explored(), moment);
+    EXPECT_FALSE(showsPart("Create new save"));
+    press(Key::Y);
+    EXPECT_EQ(log(), "OFF 00:00");
+
+    openWith(logOf("OFF 0:00", Time(10)));
+    press({Key::S, Key::L, Key::Digit5, Key::G});
+    EXPECT_TRUE(shows("New Graph Setup"));
+    EXPECT_TRUE(shows("Clear graph and load selected?"));
+}
+
 using Graph = HOSTest;
 
 TEST_F(Graph, EveryBarLiesAtItsTimeAndTheDaysEndCanBeTouched) {

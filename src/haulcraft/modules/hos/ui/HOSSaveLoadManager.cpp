@@ -11,6 +11,7 @@
 #include "haulcraft/shared/events/SaveLoadEvent.hpp"
 #include "platform/Log.hpp"
 #include "scene/Engine.hpp"
+#include "toolkit/PopUpManager.hpp"
 #include "toolkit/ToggleButton.hpp"
 
 #include <fmt/core.h>
@@ -125,8 +126,9 @@ void HOSSaveLoadManager::onListClosed() {
 }
 
 void HOSSaveLoadManager::onConfirmSelection() {
+    // Beneath any question, a row chosen by a key must not open another one over it.
     const toolkit::ListItem* row = list_->selectedItem();
-    if (!row || dialog_)
+    if (!row || toolkit::PopUpManager::instance().topModalPopUp())
         return;
     const auto record = std::any_cast<HOSSaveData>(row->data);
     if (isShowingSaveList())

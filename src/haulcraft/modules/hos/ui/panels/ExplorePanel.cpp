@@ -104,6 +104,8 @@ void ExplorePanel::showPointer() {
 }
 
 bool ExplorePanel::onKeyDown(const scene::KeyboardEvent& event) {
+    if (toolkit::PopUpManager::instance().topModalPopUp())
+        return false;
     if (event.keyCode == Key::E) {
         onPressOK();
         return true;

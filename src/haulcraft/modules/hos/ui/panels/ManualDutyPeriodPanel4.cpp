@@ -5,6 +5,7 @@
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "haulcraft/shared/theme/StyleNames.hpp"
 #include "haulcraft/shared/utils/Device.hpp"
+#include "toolkit/PopUpManager.hpp"
 
 namespace haulcraft::hos {
 
@@ -58,7 +59,7 @@ void ManualDutyPeriodPanel4::onPressSetup() {
 }
 
 bool ManualDutyPeriodPanel4::onKeyDown(const scene::KeyboardEvent& event) {
-    if (event.keyCode != scene::Key::S || !btnSetup_->isEnabled())
+    if (event.keyCode != scene::Key::S || !btnSetup_->isEnabled() || toolkit::PopUpManager::instance().topModalPopUp())
         return false;
     onPressSetup();
     return true;

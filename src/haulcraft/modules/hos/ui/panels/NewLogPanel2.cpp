@@ -138,6 +138,9 @@ void NewLogPanel2::onTapGauge(Clock clock) {
 }
 
 bool NewLogPanel2::onKeyDown(scene::KeyboardEvent& event) {
+    // Beneath the question of a load, G would start a log that the answer then replaces.
+    if (toolkit::PopUpManager::instance().topModalPopUp())
+        return false;
     switch (event.keyCode) {
     case Key::Tab:
     case Key::Down:

@@ -16,6 +16,7 @@
 #include "quillon/events/MenuEvent.hpp"
 #include "scene/Engine.hpp"
 #include "toolkit/Header.hpp"
+#include "toolkit/PopUpManager.hpp"
 #include "toolkit/ToggleButton.hpp"
 
 #include <fmt/core.h>
@@ -292,6 +293,9 @@ void HOSSessionUIBase::onGraphTouched(const GraphEvent& event) {
 }
 
 bool HOSSessionUIBase::onKeyDown(scene::KeyboardEvent& event) {
+    // A question waits for its answer: beneath it, S or L would open a list over it, and H would close the module.
+    if (toolkit::PopUpManager::instance().topModalPopUp())
+        return false;
     switch (event.keyCode) {
     case Key::H:
         onPressHome();
