@@ -184,6 +184,11 @@ void ParkingSessionLayout::realignTickMarks() {
             DISTANCE * session_.scaleX());
 }
 
+void ParkingSessionLayout::refitTickMarks() {
+    for (const auto& ticks : {topTicks_, leftTicks_, bottomTicks_})
+        ticks->refit();
+}
+
 double ParkingSessionLayout::visibleWidth() const {
     return stageSize_.width / session_.scaleX();
 }

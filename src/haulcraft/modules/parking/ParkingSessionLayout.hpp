@@ -37,6 +37,8 @@ public:
     void resetDrawScale();
     double lastCalculatedScale() const { return lastCalculatedScale_; }
     void updateWallColliders();
+    /// After the camera has stretched the walls, their ticks reach across them again, as far apart as before.
+    void refitTickMarks();
 
     /// Put the truck, which lies with its nose to the left, at its start.
     void resetTractorX();

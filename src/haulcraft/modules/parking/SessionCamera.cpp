@@ -53,6 +53,7 @@ void SessionCamera::stretchWalls(double left, double stageWidth) {
     }
     // Polygons are in scene units, so nothing else that the camera does changes one.
     layout_.updateWallColliders();
+    layout_.refitTickMarks();
 }
 
 } // namespace haulcraft::parking

@@ -107,6 +107,8 @@ TEST_F(CatalogueTest, ADataFileThatCannotBeUsedGivesItsFatalErrorAndEscapeLeaves
         {lots, "<scenarios/>"},
         {lots, edited(lots, ">parallel<", ">Parallel<")},
         {lots, edited(lots, "<minimum>13</minimum>", "")},
+        {lots, edited(lots, "<maximum>190</maximum>", "<maximum>70</maximum>")},
+        {lots, edited(lots, "<minimum>13</minimum>", "<minimum>-13</minimum>")},
         {presets, std::nullopt},
         {presets, "<presets><tractor/></presets>"},
         {presets, edited(presets, ">19.5<", ">long<")},

@@ -142,6 +142,10 @@ TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInVie
     ASSERT_TRUE(driveUntil({Key::Down}, stoppedInView));
     EXPECT_NEAR(trailer().bounds().right(), layout().rightWall().x(), 2);
     EXPECT_LT(session().scaleX(), fitted);
+    // The ticks stop less than two tick distances short of the wall's end.
+    const TickMarks& topTicks = *findAll<TickMarks>().front();
+    EXPECT_NEAR(topTicks.bounds().right(), layout().topWall().bounds().right(),
+                2 * ParkingSessionLayout::feetToUnits(ParkingConstants::TICK_DISTANCE));
 
     ASSERT_TRUE(driveUntil({Key::Up}, stoppedInView));
     EXPECT_NEAR(tractor().bounds().x, layout().farLeftWall().bounds().right(), 2);

@@ -17,6 +17,7 @@ TickMarks::TickMarks(const scene::DisplayObject& wall) : wall_(wall) {
 
 void TickMarks::update(double distance) {
     using ParkingConstants::TICK_THICKNESS;
+    distance_ = distance;
     const scene::Rect wall = wall_.bounds();
     const bool horizontal = wall.width > wall.height;
     const double length = std::min({wall.width, wall.height, MAX_TICK_LENGTH});

@@ -13,6 +13,8 @@ public:
 
     /// Covers the wall as it now stands with ticks that far apart.
     void update(double distance);
+    /// Covers the wall again, with the ticks as far apart as before, after it was moved or stretched.
+    void refit() { update(distance_); }
 
     int numTicks() const { return numTicks_; }
     scene::Rect tick(int index) const;
@@ -26,6 +28,7 @@ private:
     const scene::DisplayObject& wall_;
     scene::Rect firstTick_;
     scene::Point step_;
+    double distance_ = 1;
     int numTicks_ = 0;
     quillon::InstanceCounter<TickMarks> counter_;
 };

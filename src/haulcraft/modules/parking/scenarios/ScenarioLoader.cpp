@@ -6,6 +6,8 @@
 #include "platform/Numbers.hpp"
 #include "quillon/files/XMLValues.hpp"
 
+#include <fmt/core.h>
+
 #include <numbers>
 
 namespace haulcraft::parking {
@@ -17,8 +19,14 @@ double number(pugi::xml_node parent, const char* name) {
     return quillon::numberOf(requiredChild(parent, name));
 }
 
+/// A distance that the lot panel offers: it has to be positive, and its default within its range.
 ParkingScenario::Range readRange(pugi::xml_node element) {
-    return {number(element, "defaultvalue"), number(element, "minimum"), number(element, "maximum")};
+    const ParkingScenario::Range range{number(element, "defaultvalue"), number(element, "minimum"),
+                                       number(element, "maximum")};
+    if (!(range.minimum > 0 && range.minimum <= range.defaultValue && range.defaultValue <= range.maximum))
+        throw quillon::DataError(
+            fmt::format("<{}> is not a range of positive distances around its default", element.name()));
+    return range;
 }
 
 ParkingScenarioType readType(pugi::xml_node element) {
