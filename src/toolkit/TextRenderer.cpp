@@ -22,7 +22,25 @@ void TextRenderer::commitProperties() {
 }
 
 scene::Size TextRenderer::measureContent(double maxWidth) {
-    return text_.empty() ? scene::Size{} : field_->measure(maxWidth);
+    if (text_.empty())
+        return {};
+    if (wordWrap_.value && balancedWrap_.value)
+        return field_->measure(balancedWidth(maxWidth));
+    return field_->measure(maxWidth);
+}
+
+// The narrowest width, to a unit, at which the text takes no more lines than at the widest. Laid out at the width that
+// it then measures, the text breaks as it did when it was measured.
+double TextRenderer::balancedWidth(double maxWidth) const {
+    constexpr double PRECISION = 1;
+    const scene::Size widest = field_->measure(maxWidth);
+    double fits = widest.width;
+    double tooNarrow = 0;
+    while (fits - tooNarrow > PRECISION) {
+        const double middle = (fits + tooNarrow) / 2;
+        (field_->measure(middle).height > widest.height ? tooNarrow : fits) = middle;
+    }
+    return fits;
 }
 
 void TextRenderer::layOut(const scene::Rect& inner) {

@@ -22,6 +22,8 @@ public:
     void setTextAlign(scene::Align align) { setStyle(align_, align); }
     void setLeading(double leading) { setStyle(leading_, leading); }
     void setWordWrap(bool wrap) { setStyle(wordWrap_, wrap); }
+    /// Wrapped text takes the narrowest width that needs no more lines, so that a last line is not left with a word.
+    void setBalancedWrap(bool balanced) { setStyle(balancedWrap_, balanced); }
     void setHtml(bool html) { setStyle(html_, html); }
     void setHalo(double width) { field_->setHalo(width); }
 
@@ -31,6 +33,7 @@ private:
     void commitProperties() override;
     scene::Size measureContent(double maxWidth) override;
     void layOut(const scene::Rect& inner) override;
+    double balancedWidth(double maxWidth) const;
 
     std::shared_ptr<scene::TextField> field_;
     std::string text_;
@@ -39,6 +42,7 @@ private:
     Styled<std::optional<scene::Align>> align_;
     Styled<std::optional<double>> leading_;
     Styled<bool> wordWrap_;
+    Styled<bool> balancedWrap_;
     Styled<bool> html_;
 };
 

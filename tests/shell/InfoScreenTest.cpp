@@ -35,12 +35,20 @@ protected:
     }
 
     void expectToFit(const std::string& text, InfoScreenOptions options = {}) {
+        constexpr double ROUNDING = 1e-6;
         SCOPED_TRACE(text.substr(0, 30));
         EXPECT_GT(text.size(), 500);
         showSheet(text, options);
         EXPECT_EQ(get<toolkit::ScrollContainer>().maxScrollPosition(), scene::Point{});
         EXPECT_THAT(illFittingTexts(), IsEmpty());
         EXPECT_THAT(clippedTexts(), IsEmpty());
+        for (const toolkit::Button* button : findAll<toolkit::Button>()) {
+            const scene::Rect extent = driver::extentOf(*button);
+            const scene::Rect screen = stage().area().inflated(ROUNDING, ROUNDING);
+            EXPECT_TRUE(extent.x >= screen.x && extent.right() <= screen.right() && extent.y >= screen.y &&
+                        extent.bottom() <= screen.bottom())
+                << button->label();
+        }
     }
 };
 

@@ -21,6 +21,27 @@ TEST_F(PopUpTest, AnAlertWithTooMuchTextStaysOnTheStageAndScrolls) {
     EXPECT_EQ(kit.popUpManager().popUpCount(), 0);
 }
 
+TEST_F(PopUpTest, AWrappedMessageSharesItsWordsOutAmongItsLinesEvenly) {
+    const auto message = stage.addNew<TextRenderer>();
+    message->setWordWrap(true);
+    message->setText("Adjust the trailer wheels, the fifth wheel and the fuel to make it legal");
+    const double oneLine = message->preferredWidth();
+    const double lineHeight = message->preferredHeight(oneLine);
+    const double narrow = 0.8 * oneLine;
+    const double greedyWidth = message->preferredWidth(narrow);
+
+    message->setBalancedWrap(true);
+    const double balanced = message->preferredWidth(narrow);
+    EXPECT_LT(balanced, 0.6 * oneLine);
+    EXPECT_LT(balanced, greedyWidth);
+    EXPECT_EQ(message->preferredHeight(balanced), message->preferredHeight(narrow));
+    EXPECT_LT(message->preferredHeight(balanced), 2.5 * lineHeight);
+
+    message->setWidth(balanced);
+    message->validate();
+    EXPECT_EQ(message->height(), message->preferredHeight(balanced));
+}
+
 TEST_F(PopUpTest, ACalloutFollowsItsOriginWithoutCoveringItOrLeavingTheStage) {
     kit.defaults().calloutStagePadding = 5;
     const auto origin = addQuad(stage, {0, 0, 10, 10});

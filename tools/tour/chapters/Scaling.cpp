@@ -40,6 +40,8 @@ const Chapter chapter("scaling", [](Tour& tour) {
     tour.press(Key::N);
     settle(tour);
     tour.shoot("scaling-only");
+    tour.tap("Info");
+    tour.shoot("scaling-only-info");
 });
 
 } // namespace

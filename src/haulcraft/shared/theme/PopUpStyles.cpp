@@ -52,6 +52,7 @@ void BaseRoadmereTheme::setAlertButtonGroupButtonStyles(toolkit::Button& button)
 
 void BaseRoadmereTheme::setAlertMessageTextRendererStyles(toolkit::TextRenderer& message) {
     message.setWordWrap(true);
+    message.setBalancedWrap(true);
     message.setTextFormat(formats_.lightTextFormatStyleSet);
 }
 
