@@ -58,6 +58,7 @@ public:
     std::vector<bool> obstacleTrailerBooleanArray() const { return layout_.row()->booleanArray(); }
     const ParkingSessionLayout& layout() const { return layout_; }
 
+    ParkingState state() const { return state_; }
     void setState(ParkingState state) override;
     /// Whether the truck stands at its start while the lot is arranged, with nothing to test or follow.
     bool isBeingSetUp() const { return state_ == ParkingState::SETUP && !isReplayActive(); }
