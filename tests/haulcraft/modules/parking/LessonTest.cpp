@@ -1,6 +1,7 @@
 #include "ParkingTest.hpp"
 #include "haulcraft/modules/parking/lessons/LessonInfoScreen.hpp"
 #include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
+#include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "platform/Errors.hpp"
 #include "toolkit/Callout.hpp"
 #include "toolkit/Label.hpp"
@@ -24,12 +25,9 @@ class LessonTest : public ParkingTest {
 protected:
     /// The lessons as the lessons list gets them.
     std::vector<SaveData> loadLessons() {
-        auto loader = scene::makeOwned<LessonMetadataLoader>();
-        bool ready = false;
-        loader->addEventListener(LessonMetadataLoader::READY, loader.get(), [&ready] { ready = true; });
-        loader->load();
-        EXPECT_TRUE(stepUntil([&] { return ready; }));
-        return loader->lessons();
+        const LessonMetadataLoader& loader = get<ParkingUI>().lessonLoader();
+        EXPECT_TRUE(stepUntil([&] { return loader.isReady(); }));
+        return loader.lessons();
     }
 
     const SaveData& lesson(const std::vector<SaveData>& lessons, std::string_view name) {

@@ -23,11 +23,16 @@ protected:
     void driveALittle() {
         chooseLot("90° Back-In");
         startDrive();
+        hold(Key::Up, 300);
+        holdTogether({Key::Up, Key::Right}, 72);
         hold(Key::Up, 90);
-        hold(Key::Left, 25);
-        hold(Key::Up, 60);
-        hold(Key::Down, 150);
+        hold(Key::Down, 60);
         wait(1);
+    }
+
+    void holdTogether(std::initializer_list<Key> keys, int frames) {
+        int frame = 0;
+        driveUntil(keys, [&] { return ++frame >= frames; });
     }
 
     Pose trailerPose() const {
@@ -56,7 +61,7 @@ TEST_F(ReplayTest, ASavedDriveReplaysToTheSameEndAfterARestartAndOnAnotherShape)
     driveALittle();
     ASSERT_FALSE(hasCrashed());
     const Pose driven = trailerPose();
-    ASSERT_GT(std::abs(trailer().rotation() + std::numbers::pi / 2), 0.2) << "the drive swings the trailer";
+    ASSERT_GT(std::abs(trailer().rotation() + std::numbers::pi / 2), 0.1) << "the drive swings the trailer";
     ASSERT_TRUE(ParkingSave::saveRecording(savedDrive("Back-in", 2)));
     press(Key::Space);
 

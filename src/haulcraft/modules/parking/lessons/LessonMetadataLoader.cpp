@@ -121,6 +121,7 @@ void LessonMetadataLoader::release(RecordingLoader& loader) {
     if (!loaders_.empty())
         return;
     std::ranges::stable_sort(lessons_, {}, &SaveData::saveIndex);
+    ready_ = true;
     dispatchEvent(READY);
 }
 
