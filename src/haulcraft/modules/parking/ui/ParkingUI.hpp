@@ -35,6 +35,7 @@ public:
 
     void setState(ParkingState state) override;
 
+    const VehicleControllers& controllers() const { return controllers_; }
     /// The lessons, read while the screen is built.
     const LessonMetadataLoader& lessonLoader() const { return *lessonLoader_; }
 
