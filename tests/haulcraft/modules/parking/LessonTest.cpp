@@ -109,6 +109,21 @@ TEST_F(LessonTest, ALessonWhoseReplayCannotBeReadIsLeftOutAfterAnAlert) {
     takeErrors();
 }
 
+TEST_F(LessonTest, ALessonThatCannotBeMadeEndsTheFileButSparesTheOnesBefore) {
+    const std::string good = lessonsFile("<annotation><start>1</start><text>Fine</text></annotation>");
+    const std::string bad = fmt::format(
+        "<lesson><filename>90noroom.hcr</filename><displayname>Bad</displayname><description>x</description>"
+        "<annotations><annotation><start>1</start><text></text></annotation></annotations></lesson>");
+    const std::string later = "<lesson><filename>90noroom.hcr</filename><displayname>Later</displayname>"
+                              "<description>x</description><annotations/></lesson>";
+    std::string both = good;
+    both.insert(both.rfind("</lessons>"), bad + later);
+    openParking({.files = {{"ParkingLessons.xml", both}}});
+    const auto lessons = loadLessons();
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].name, "Test");
+}
+
 TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {
     std::optional<Point> firstEnd;
     onEveryScreen([&] {
