@@ -3,6 +3,7 @@
 #include "amf/Writer.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/events/RecordingEvent.hpp"
+#include "haulcraft/modules/parking/recording/RecordedAction.hpp"
 #include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
 #include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "platform/Errors.hpp"
@@ -274,6 +275,18 @@ TEST_F(ReplayTest, DisablingTheControllersStopsATruckUnderWay) {
     const Point stopped = tractor().position();
     step(30);
     EXPECT_EQ(tractor().position(), stopped);
+}
+
+TEST(RecordedActionTest, AnActionKeepsItsNameThroughTheStoredForm) {
+    const RecordedAction turn{RecordableVehicleAction::TURN_TOWARDS, 0.25, 12};
+    const SerializableRecordedAction stored = SerializableRecordedAction::parse(turn);
+    EXPECT_EQ(stored.action, "turnTowards");
+    const RecordedAction read = RecordedAction::parse(stored);
+    EXPECT_EQ(read.action, RecordableVehicleAction::TURN_TOWARDS);
+    EXPECT_EQ(read.frame, 12);
+    EXPECT_EQ(getAction("changeMaxSpeed"), RecordableVehicleAction::MAX_SPEED);
+    EXPECT_THROW(getAction("fly"), platform::ArgumentError);
+    EXPECT_TRUE(std::isnan(SerializableRecordedAction().value));
 }
 
 } // namespace
