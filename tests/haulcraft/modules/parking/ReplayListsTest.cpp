@@ -327,5 +327,18 @@ TEST_F(ReplayControls, AReplayIsPausedRewoundAndStoppedByItsButtons) {
     EXPECT_FALSE(findText("Forward"));
 }
 
+TEST_F(ReplayControls, ACrashInAReplayAdvisesThePlaybackButtonsAndGoesWithARewind) {
+    ASSERT_TRUE(driveUntil({Key::Up}, [&] { return hasCrashed(); }));
+    press({Key::S, Key::Digit1, Key::Enter});
+    EXPECT_FALSE(hasCrashed());
+    replaySlot(0);
+    ASSERT_TRUE(stepUntil([&] { return hasCrashed(); }, 3000));
+    wait(1);
+    EXPECT_TRUE(shows(ParkingConstants::REPLAY_COLLISION_NOTICE));
+    press(Key::R);
+    EXPECT_FALSE(hasCrashed());
+    EXPECT_TRUE(session().isReplayActive());
+}
+
 } // namespace
 } // namespace haulcraft::parking
