@@ -1,6 +1,7 @@
 #include "haulcraft/RoadmereTheme.hpp"
 
 #include "haulcraft/modules/parking/ui/controls/CustomNumericStepper.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "haulcraft/modules/parking/ui/controls/PresetListItemRenderer.hpp"
 namespace embedded {
 std::span<const std::uint8_t> skinAtlasBitmap();
@@ -34,6 +35,7 @@ void RoadmereTheme::initializeStyleProviders() {
     BaseRoadmereTheme::initializeStyleProviders();
     bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
     bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
+    bindDefault<parking::ParkingSaveListItemRenderer>(&RoadmereTheme::setParkingSaveListItemRendererStyles);
     bindCargoSliderStyles();
 }
 

@@ -1,9 +1,11 @@
-// The parking simulator: the lots, the settings panels, a drive, the tractor editor and the lessons.
+// The parking simulator: the lots, the settings panels, a drive, the replay lists and the replay controls, the
+// tractor editor and the lessons.
 
 #include "haulcraft/modules/parking/ParkingSession.hpp"
 #include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/modules/parking/scenarios/Scenarios.hpp"
 #include "haulcraft/modules/parking/ui/ParkingUI.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "tour/Tour.hpp"
 
 namespace tour {
@@ -41,6 +43,46 @@ void driveAndCrash(Tour& tour) {
     tour.wait(2);
     tour.shoot("collision");
     tour.tap("Reset");
+}
+
+/// The icon buttons of the row with that label, from the left.
+std::vector<toolkit::Button*> rowIcons(Tour& tour, std::string_view label) {
+    const auto& row = tour.get<haulcraft::parking::ParkingSaveListItemRenderer>(label);
+    std::vector<toolkit::Button*> icons = tour.findAll<toolkit::Button>();
+    std::erase_if(icons, [&](auto* button) { return !row.contains(*button); });
+    return icons;
+}
+
+void saveAndReplay(Tour& tour) {
+    tour.press(Key::Up);
+    tour.hold(Key::Up, 60);
+    tour.keyUp(Key::Up);
+    tour.press(Key::S);
+    tour.shoot("save-list");
+    tour.press(Key::Digit2);
+    tour.type("Tight squeeze");
+    tour.shoot("save-name");
+    tour.press(Key::Enter);
+    tour.press(Key::R);
+    tour.shoot("replay-list");
+    tour.press({Key::Down, Key::Down, Key::I});
+    tour.shoot("replay-info");
+    tour.press(Key::Space);
+    tour.wait(0.1);
+    tour.press(Key::L);
+    tour.wait(0.5);
+    tour.shoot("lesson-list");
+    tour.press({Key::Left, Key::Digit2});
+    tour.wait(1);
+    tour.shoot("replay-playing");
+    tour.press(Key::Space);
+    tour.shoot("replay-paused");
+    tour.press(Key::Escape);
+    tour.press(Key::R);
+    tour.tap(*rowIcons(tour, "2. Tight squeeze").at(1));
+    tour.shoot("delete-question");
+    tour.tap("No");
+    tour.press(Key::R);
 }
 
 void editTractor(Tour& tour) {
@@ -92,6 +134,7 @@ const Chapter chapter("parking", [](Tour& tour) {
     tour.shoot("lot");
     visitLots(tour);
     driveAndCrash(tour);
+    saveAndReplay(tour);
     editTractor(tour);
     tour.wait(0.2);
     tour.tap("Info");
