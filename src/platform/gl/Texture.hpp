@@ -17,6 +17,7 @@ public:
     void destroy() { gl_.deleteTextures(1, &name_); }
 
 private:
+    void uploadMipMaps(const Bitmap& bitmap);
     GLint shrinkFilter(Smoothing smoothing) const;
 
     const Functions& gl_;
