@@ -1,10 +1,9 @@
 // One edit of a long duty log by the keyboard: the key, the step that lays out the graph, the clocks and the tabs
 // again, and the frame's quads, without drawing them.
 
-#include "driver/Driver.hpp"
+#include "Modules.hpp"
 #include "haulcraft/Haulcraft.hpp"
 #include "haulcraft/modules/hos/HOSSave.hpp"
-#include "haulcraft/modules/hos/HOSSession.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +27,6 @@ DutyLogModel longLog() {
     return log;
 }
 
-void openHoursOfService(driver::Driver& driver) {
-    driver.press(Key::H);
-    if (!driver.stepUntil([&] { return driver.find<HOSSession>() != nullptr; }))
-        throw std::runtime_error("The hours-of-service module did not open");
-}
-
 void press(scene::Engine& engine, Key key) {
     engine.handle(platform::KeyInput{.key = key, .down = true});
     engine.handle(platform::KeyInput{.key = key, .down = false});
@@ -41,12 +34,12 @@ void press(scene::Engine& engine, Key key) {
 
 void dutyLogEdit(benchmark::State& state) {
     driver::Driver driver(driver::Options{});
-    openHoursOfService(driver);
+    open(driver, HOURS_OF_SERVICE);
     driver.root().closeActiveModule();
     driver.step();
     if (!HOSSave::autoSave({.log = longLog()}))
         throw std::runtime_error("The log could not be stored");
-    openHoursOfService(driver);
+    open(driver, HOURS_OF_SERVICE);
     driver.wait(0.5);
     const DutyLogController& log = driver.get<HOSSession>().logController();
     scene::Engine& engine = driver.engine();

@@ -2,10 +2,8 @@
 // it reads its files and builds its screens, and the drawing at 1920 x 1080. Each module is timed at its first opening
 // in a run, which reads the data files that are read only once, and again later.
 
-#include "driver/Driver.hpp"
+#include "Modules.hpp"
 #include "haulcraft/Haulcraft.hpp"
-#include "haulcraft/modules/hos/HOSSession.hpp"
-#include "haulcraft/modules/scaling/ui/ScalingAppUI.hpp"
 #include "platform/Window.hpp"
 
 #include <benchmark/benchmark.h>
@@ -17,32 +15,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using driver::Driver;
-using driver::Key;
 
-struct Module {
-    Key key;
-    bool (*isOpen)(const Driver&);
-};
-
-const Module PARKING{Key::P, [](const Driver& driver) { return driver.shows("Dockhand"); }};
-const Module SCALING{Key::S,
-                     [](const Driver& driver) { return driver.find<haulcraft::scaling::ScalingAppUI>() != nullptr; }};
-const Module HOURS_OF_SERVICE{
-    Key::H, [](const Driver& driver) { return driver.find<haulcraft::hos::HOSSession>() != nullptr; }};
-
-/// Tells the seconds and the steps that opening took.
-std::pair<double, int> open(Driver& driver, const Module& module) {
-    int steps = 0;
+/// Tells the seconds and the steps that opening took, up to the first frame drawn.
+std::pair<double, int> timeOpening(Driver& driver, const Module& module) {
     const auto start = Clock::now();
-    driver.press(module.key);
-    while (!module.isOpen(driver)) {
-        driver.step();
-        if (++steps > platform::STEPS_PER_SECOND)
-            throw std::runtime_error("The module did not open");
-    }
+    const int steps = open(driver, module);
     driver.engine().window().gpu().finish();
-    // Pressing the key took a step for it going down and one for it going up.
-    return {std::chrono::duration<double>(Clock::now() - start).count(), steps + 2};
+    return {std::chrono::duration<double>(Clock::now() - start).count(), steps};
 }
 
 void close(Driver& driver) {
@@ -59,7 +38,7 @@ void openModule(benchmark::State& state, const Module& module, bool firstTime) {
             // What the start drew is no part of the opening.
             driver.engine().window().gpu().finish();
         }
-        const auto [seconds, taken] = open(driver, module);
+        const auto [seconds, taken] = timeOpening(driver, module);
         state.SetIterationTime(seconds);
         steps = std::max(steps, taken);
         close(driver);

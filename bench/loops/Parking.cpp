@@ -1,5 +1,6 @@
 #include "loops/Parking.hpp"
 
+#include "Modules.hpp"
 #include "haulcraft/modules/parking/ParkingSessionLayout.hpp"
 #include "haulcraft/modules/parking/scenarios/Scenarios.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
@@ -18,9 +19,7 @@ constexpr int FRAMES_OF_A_STOP = 30;
 } // namespace
 
 FullestLot::FullestLot() : driver_({.screen = driver::DESKTOP}) {
-    driver_.press(Key::P);
-    if (!driver_.stepUntil([&] { return driver_.shows("Dockhand"); }))
-        throw std::runtime_error("The parking simulator did not open");
+    open(driver_, PARKING);
     std::size_t fullest = 0;
     for (std::size_t lot = 0; lot < Scenarios::getAllScenarios().size(); ++lot) {
         chooseLot(lot);

@@ -4,9 +4,7 @@
 // Usage: haulcraft-idle [SECONDS]. Each screen is reached offscreen through the driver, and given three seconds to
 // settle before it is watched.
 
-#include "driver/Driver.hpp"
-#include "haulcraft/modules/hos/HOSSession.hpp"
-#include "haulcraft/modules/scaling/ui/ScalingAppUI.hpp"
+#include "Modules.hpp"
 #include "platform/Numbers.hpp"
 #include "platform/Window.hpp"
 
@@ -29,18 +27,11 @@ struct Screen {
 };
 
 void openParking(Driver& driver) {
-    driver.press(Key::P);
-    driver.stepUntil([&] { return driver.shows("Dockhand"); });
-}
-
-void openScaling(Driver& driver) {
-    driver.press(Key::S);
-    driver.stepUntil([&] { return driver.find<haulcraft::scaling::ScalingAppUI>() != nullptr; });
+    bench::open(driver, bench::PARKING);
 }
 
 void openHoursOfService(Driver& driver) {
-    driver.press(Key::H);
-    driver.stepUntil([&] { return driver.find<haulcraft::hos::HOSSession>() != nullptr; });
+    bench::open(driver, bench::HOURS_OF_SERVICE);
 }
 
 const Screen SCREENS[] = {
@@ -70,7 +61,7 @@ const Screen SCREENS[] = {
          openParking(driver);
          driver.tap("Info");
      }},
-    {"scaling", openScaling},
+    {"scaling", [](Driver& driver) { bench::open(driver, bench::SCALING); }},
     {"hours of service, editing",
      [](Driver& driver) {
          openHoursOfService(driver);

@@ -1,10 +1,8 @@
 // Works every module of the application offscreen, drawing every frame at 1920 x 1080, and prints the peak memory
 // of the process after each. `SDL_VIDEODRIVER=offscreen haulcraft-bare-window 1920 1080` gives the figure to compare.
 
-#include "driver/Driver.hpp"
+#include "Modules.hpp"
 #include "haulcraft/Haulcraft.hpp"
-#include "haulcraft/modules/hos/HOSSession.hpp"
-#include "haulcraft/modules/scaling/ui/ScalingAppUI.hpp"
 #include "processes/Measures.hpp"
 
 #include <fmt/core.h>
@@ -17,10 +15,8 @@ void report(const char* moment) {
     fmt::print("{:<28} {:8.1f} MiB\n", moment, double(measures::peakKibibytes()) / 1024);
 }
 
-void visit(driver::Driver& driver, Key key, const std::function<bool()>& isOpen, const std::function<void()>& use) {
-    driver.press(key);
-    if (!driver.stepUntil(isOpen))
-        throw std::runtime_error("A module did not open");
+void visit(driver::Driver& driver, const bench::Module& module, const std::function<void()>& use) {
+    bench::open(driver, module);
     use();
     driver.root().closeActiveModule();
     driver.step();
@@ -38,30 +34,24 @@ int main() {
     report("Peak at the select screen");
     driver.press(Key::A);
     driver.press(Key::Escape);
-    visit(
-        driver, Key::P, [&] { return driver.shows("Dockhand"); },
-        [&] {
-            driver.press({Key::O, Key::Down, Key::Enter, Key::Down, Key::Enter, Key::O});
-            driver.hold(Key::Up, 300);
-            driver.hold(Key::Left, 120);
-            driver.press({Key::T, Key::Escape});
-        });
+    visit(driver, bench::PARKING, [&] {
+        driver.press({Key::O, Key::Down, Key::Enter, Key::Down, Key::Enter, Key::O});
+        driver.hold(Key::Up, 300);
+        driver.hold(Key::Left, 120);
+        driver.press({Key::T, Key::Escape});
+    });
     report("after parking");
-    visit(
-        driver, Key::S, [&] { return driver.find<haulcraft::scaling::ScalingAppUI>() != nullptr; },
-        [&] {
-            driver.wait(1);
-            pressTimes(driver, Key::Right, 10);
-            driver.press({Key::F, Key::Up, Key::E, Key::Space});
-        });
+    visit(driver, bench::SCALING, [&] {
+        driver.wait(1);
+        pressTimes(driver, Key::Right, 10);
+        driver.press({Key::F, Key::Up, Key::E, Key::Space});
+    });
     report("after scaling");
-    visit(
-        driver, Key::H, [&] { return driver.find<haulcraft::hos::HOSSession>() != nullptr; },
-        [&] {
-            driver.press({Key::Enter, Key::Digit3});
-            pressTimes(driver, Key::Right, 40);
-            driver.press(Key::Escape);
-            pressTimes(driver, Key::Right, 40);
-        });
+    visit(driver, bench::HOURS_OF_SERVICE, [&] {
+        driver.press({Key::Enter, Key::Digit3});
+        pressTimes(driver, Key::Right, 40);
+        driver.press(Key::Escape);
+        pressTimes(driver, Key::Right, 40);
+    });
     report("after hours of service");
 }
