@@ -2,12 +2,16 @@
 
 #include "haulcraft/modules/parking/ParkingSession.hpp"
 #include "haulcraft/modules/parking/events/CollisionEvent.hpp"
+#include "haulcraft/modules/parking/events/RecordingEvent.hpp"
 #include "haulcraft/modules/parking/events/SettingsChangedEvent.hpp"
 #include "haulcraft/modules/parking/events/VehicleControllerEvent.hpp"
+#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/modules/parking/ui/controls/CollisionNotice.hpp"
 #include "haulcraft/modules/parking/ui/controls/CoordinateLabel.hpp"
+#include "haulcraft/modules/parking/ui/input/ReplayKeyboardController.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
 #include "haulcraft/modules/parking/ui/panels/TruckSettingsPanel.hpp"
+#include "haulcraft/shared/controls/ErrorAlert.hpp"
 #include "haulcraft/shared/input/KeyPriority.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "haulcraft/shared/theme/StyleNames.hpp"
@@ -46,7 +50,12 @@ void placeAtRightEdge(toolkit::Control& control, double stageWidth, double y) {
 
 ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateController, VehicleCollection& catalogue,
                      const VehicleControllers& controllers)
-    : Menu(nullptr, false), session_(session), stateController_(stateController), controllers_(controllers) {
+    : Menu(nullptr, false),
+      session_(session),
+      stateController_(stateController),
+      controllers_(controllers),
+      replayKeys_(scene::makeOwned<ReplayKeyboardController>(session)),
+      lessonLoader_(scene::makeOwned<LessonMetadataLoader>()) {
     stateController_.addToggleable(*this);
     buildHeader();
     buildDriveButtons();
@@ -58,7 +67,10 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
 
     listenToControllers();
     session_.addEventListener(CollisionEvent::HIT_OBSTACLE, this, &ParkingUI::showCollisionNotice);
+    session_.addEventListener(RecordingEvent::PLAYBACK_STARTED, this, &ParkingUI::onPlaybackStarted);
+    session_.addEventListener(RecordingEvent::CLOSED_RECORDING, this, &ParkingUI::onReplayClosed);
     addEventListener(Event::ADDED_TO_STAGE, this, &ParkingUI::onFirstAddedToStage);
+    loadLessons();
 }
 
 void ParkingUI::setState(ParkingState state) {
@@ -70,6 +82,24 @@ void ParkingUI::setState(ParkingState state) {
     btnSaveReplay_->setVisible(driving);
     btnReset_->setSelected(false);
     collisionNotice_->remove();
+}
+
+void ParkingUI::loadLessons() {
+    lessonLoader_->addEventListener(Event::IO_ERROR, this, [] { showErrorAlert("Unable to load Lessons"); });
+    lessonLoader_->load();
+}
+
+void ParkingUI::onPlaybackStarted() {
+    closePanels();
+    replayKeys_->enableEvents();
+    for (const auto& controller : controllers_)
+        controller->setEnabled(false);
+}
+
+void ParkingUI::onReplayClosed() {
+    replayKeys_->disableEvents();
+    for (const auto& controller : controllers_)
+        controller->setEnabled(true);
 }
 
 void ParkingUI::show() {
