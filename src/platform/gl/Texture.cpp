@@ -55,6 +55,21 @@ Bitmap halved(const Bitmap& bitmap) {
     return half;
 }
 
+/// Every level below the first. The processor makes them in a few milliseconds, where the software renderer takes a
+/// tenth of a second for an atlas, at the first frame that shows it.
+void uploadMipMaps(const Functions& gl, const Bitmap& bitmap) {
+    if (bitmap.width == 1 && bitmap.height == 1)
+        return;
+    Bitmap level = halved(bitmap);
+    for (GLint index = 1;; ++index) {
+        gl.texImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.pixels.data());
+        if (level.width == 1 && level.height == 1)
+            return;
+        level = halved(level);
+    }
+}
+
 } // namespace
 
 Texture::Texture(const Functions& gl, const Bitmap& bitmap, bool mipMaps)
@@ -73,22 +88,7 @@ Texture::Texture(const Functions& gl, const Bitmap& bitmap, bool mipMaps)
     gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter(Smoothing::Bilinear));
     gl_.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (mipMaps_)
-        uploadMipMaps(bitmap);
-}
-
-// The processor makes them in a few milliseconds, where the software renderer takes a tenth of a second for an
-// atlas, at the first frame that shows it.
-void Texture::uploadMipMaps(const Bitmap& bitmap) {
-    if (bitmap.width == 1 && bitmap.height == 1)
-        return;
-    Bitmap level = halved(bitmap);
-    for (GLint index = 1;; ++index) {
-        gl_.texImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       level.pixels.data());
-        if (level.width == 1 && level.height == 1)
-            return;
-        level = halved(level);
-    }
+        uploadMipMaps(gl_, bitmap);
 }
 
 void Texture::update(int x, int y, const Bitmap& bitmap) {

@@ -17,7 +17,6 @@ public:
     void destroy() { gl_.deleteTextures(1, &name_); }
 
 private:
-    void uploadMipMaps(const Bitmap& bitmap);
     GLint shrinkFilter(Smoothing smoothing) const;
 
     const Functions& gl_;
