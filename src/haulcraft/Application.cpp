@@ -29,12 +29,12 @@ std::string Application::version() {
     return HAULCRAFT_VERSION;
 }
 
-void Application::run() {
+void Application::run(platform::LoopClient& client) {
     // The system has loaded the whole program by the time any of it runs.
     preloader_->showProgress(1);
-    engine_.draw();
+    client.draw();
     start();
-    platform::runMainLoop(*window_, engine_);
+    platform::runMainLoop(*window_, client);
 }
 
 void Application::start() {

@@ -23,7 +23,9 @@ public:
     static std::string version();
 
     /// Shows the splash picture, starts, and runs the main loop until the window is closed.
-    void run();
+    void run() { run(engine_); }
+    /// The same with a client of the main loop that hands everything on to `engine()`, and may watch it.
+    void run(platform::LoopClient& client);
     /// Makes the root, which loads its files and shows the first screen over the engine's next steps.
     void start();
 

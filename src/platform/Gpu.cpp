@@ -135,6 +135,10 @@ Bitmap Gpu::readPixels(int windowWidth, int windowHeight) {
     return bitmap;
 }
 
+void Gpu::finish() {
+    state_->gl.finish();
+}
+
 bool Gpu::contextLost() const {
     return state_->gl.contextLost();
 }

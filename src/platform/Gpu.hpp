@@ -78,6 +78,8 @@ public:
 
     void draw(const Frame& frame, int windowWidth, int windowHeight);
     Bitmap readPixels(int windowWidth, int windowHeight);
+    /// Returns once every pixel of what was drawn is in place, as a timer of the drawing needs.
+    void finish();
 
     /// Whether the driver has reset the context.
     bool contextLost() const;

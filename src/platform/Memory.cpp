@@ -10,10 +10,16 @@ namespace platform {
 
 void reuseLargeBuffers() {
 #ifdef __GLIBC__
-    constexpr int LARGEST_REUSED_BYTES = 16 << 20;
+    constexpr int LARGEST_REUSED_BYTES = 64 << 20;
     constexpr int MOST_KEPT_BYTES = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGEST_REUSED_BYTES);
     mallopt(M_TRIM_THRESHOLD, MOST_KEPT_BYTES);
+#endif
+}
+
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

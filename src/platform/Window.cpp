@@ -142,6 +142,10 @@ bool Window::closeRequested() const {
     return state_->closeRequested;
 }
 
+void Window::requestClose() {
+    state_->requestClose();
+}
+
 void Window::setTextEntryActive(bool active) {
     if (active)
         SDL_StartTextInput();

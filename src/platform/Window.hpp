@@ -37,6 +37,8 @@ public:
     std::vector<Input> takeInput(double timeoutSeconds = 0);
     /// Whether the user closed the window or a signal asked the program to end.
     bool closeRequested() const;
+    /// Asks the program to end, as closing the window does.
+    void requestClose();
 
     /// Brings up the on-screen keyboard, where there is one, and the input method.
     void setTextEntryActive(bool active);

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.hpp"
 #include "platform/Files.hpp"
+#include "platform/Memory.hpp"
 #include "scene/Engine.hpp"
 
 #include <fmt/core.h>
@@ -56,6 +57,7 @@ void AssetManager::load(std::vector<Request> requests, const Callback<void(doubl
         else
             loadPicture(requests[done]);
     }
+    platform::returnFreeMemory();
     onProgress(1);
 }
 

@@ -4,6 +4,7 @@
 #include "scene/Geometry.hpp"
 
 #include <optional>
+#include <span>
 
 namespace scene {
 
@@ -75,6 +76,8 @@ public:
     void setSmoothMotion(bool smooth) { update(smoothMotion_, smooth); }
 
     Sprite* parent() const { return parent_; }
+    /// The objects inside this one, as a walk through the tree sees them: a container's children, and nothing else's.
+    virtual std::span<const std::shared_ptr<DisplayObject>> contents() const { return {}; }
     Stage* stage() const;
     void removeFromParent();
 

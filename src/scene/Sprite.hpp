@@ -29,6 +29,7 @@ public:
     void disposeChildren();
 
     const Children& children() const { return children_; }
+    std::span<const std::shared_ptr<DisplayObject>> contents() const override { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }
     /// -1 for an object that is not a child.
     int childIndex(const DisplayObject& child) const;
@@ -57,10 +58,8 @@ private:
 template <class Visitor>
 void visitTree(DisplayObject& object, const Visitor& visit) {
     visit(object);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : sprite->children())
-            visitTree(*child, visit);
-    }
+    for (const auto& child : object.contents())
+        visitTree(*child, visit);
 }
 
 /// The objects of a tree that listen for an event, parents first.

@@ -85,6 +85,24 @@ TEST_F(GpuTest, BilinearShrinkingUsesMipMaps) {
     EXPECT_NEAR(pixel(0, 0)[0], 255 / 8, 2);
 }
 
+TEST_F(GpuTest, MipMapsOfAnyShapeAverageTheWholePictureAndFollowAnUpdate) {
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const auto [width, height] : {Case{8, 8}, Case{6, 3}, Case{1, 5}, Case{7, 1}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        frame.batches.clear();
+        frame.vertices.clear();
+        const TextureId texture = gpu.createTexture(bitmapOf(width, std::vector(width * height, BLUE)), true);
+        addBatch({0, 0, 1, 1}, WHITE, {.texture = texture, .clip = WHOLE});
+        EXPECT_EQ(pixel(0, 0), BLUE);
+
+        gpu.updateTexture(texture, 0, 0, bitmapOf(width, std::vector(width * height, RED)));
+        EXPECT_EQ(pixel(0, 0), RED);
+    }
+}
+
 TEST_F(GpuTest, OneBatchMayHoldMoreQuadsThanShortIndicesReach) {
     constexpr std::uint32_t QUADS = 20'000;
     for (std::uint32_t quad = 1; quad < QUADS; ++quad)

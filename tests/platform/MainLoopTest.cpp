@@ -62,6 +62,8 @@ TEST(StepPacer, CatchesUpASlowFrameButNotAStall) {
 
 /// Fails in its first step, is closed in its third, and saves its count when told of the exit.
 struct ShortRun final : LoopClient {
+    explicit ShortRun(std::function<void()> close) : close(std::move(close)) {}
+
     void handle(const Input& input) override {
         if (std::get<Notice>(input) == Notice::Exiting)
             Store::open("Run").set("steps", steps);
@@ -70,29 +72,37 @@ struct ShortRun final : LoopClient {
     void step() override {
         if (++steps == 1)
             throw ArgumentError("a fault");
-        SDL_Event quit{.type = SDL_QUIT};
         if (steps == 3)
-            SDL_PushEvent(&quit);
+            close();
     }
 
     bool draw() override { return false; }
 
+    std::function<void()> close;
     int steps = 0;
 };
 
 TEST(MainLoop, OutlivesErrorsAndWritesTheStoresAfterTheExitNotice) {
-    const TemporaryFolder folder;
-    const Host host({.dataFolder = folder.path()});
-    Window window(Screen{64, 48});
-    ShortRun run;
-    std::string errors;
-    setErrorSink([&](std::string_view line) { errors += line; });
+    for (const bool closedByTheProgram : {false, true}) {
+        const TemporaryFolder folder;
+        const Host host({.dataFolder = folder.path()});
+        Window window(Screen{64, 48});
+        ShortRun run([&] {
+            SDL_Event quit{.type = SDL_QUIT};
+            if (closedByTheProgram)
+                window.requestClose();
+            else
+                SDL_PushEvent(&quit);
+        });
+        std::string errors;
+        setErrorSink([&](std::string_view line) { errors += line; });
 
-    runMainLoop(window, run);
-    setErrorSink({});
+        runMainLoop(window, run);
+        setErrorSink({});
 
-    EXPECT_EQ(errors, "a fault");
-    EXPECT_GE(Store(folder.path() / "Run.db").get("steps").asInt(), 3);
+        EXPECT_EQ(errors, "a fault");
+        EXPECT_GE(Store(folder.path() / "Run.db").get("steps").asInt(), 3);
+    }
 }
 
 } // namespace

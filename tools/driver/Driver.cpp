@@ -89,8 +89,10 @@ void Driver::step(int frames) {
         engine().handle(input);
     for (int frame = 0; frame < frames; ++frame) {
         engine().step();
-        if (options_.drawFrames)
-            engine().draw();
+        // A window shows each frame before the next one; offscreen nothing holds the renderer back from queueing
+        // frames, each with its memory.
+        if (options_.drawFrames && engine().draw())
+            engine().window().gpu().finish();
     }
 }
 

@@ -36,6 +36,7 @@ public:
     PFNGLDRAWELEMENTSPROC drawElements = Entry{"glDrawElements"};
     PFNGLENABLEPROC enable = Entry{"glEnable"};
     PFNGLENABLEVERTEXATTRIBARRAYPROC enableVertexAttribArray = Entry{"glEnableVertexAttribArray"};
+    PFNGLFINISHPROC finish = Entry{"glFinish"};
     PFNGLGENBUFFERSPROC genBuffers = Entry{"glGenBuffers"};
     PFNGLGENERATEMIPMAPPROC generateMipmap = Entry{"glGenerateMipmap"};
     PFNGLGENTEXTURESPROC genTextures = Entry{"glGenTextures"};

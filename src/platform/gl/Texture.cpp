@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -32,6 +33,43 @@ bool canHaveMipMaps(const Bitmap& bitmap) {
            SDL_GL_ExtensionSupported("GL_OES_texture_npot");
 }
 
+/// The next mip level: each pixel is the rounded mean of a square of four. An odd last row or column is left out.
+Bitmap halved(const Bitmap& bitmap) {
+    constexpr std::size_t CHANNELS = 4;
+    Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1)};
+    half.pixels.resize(CHANNELS * half.width * half.height);
+    // Along a side of one pixel both samples are the same.
+    const std::size_t stepX = bitmap.width > 1 ? CHANNELS : 0;
+    const std::size_t stepY = bitmap.height > 1 ? CHANNELS * bitmap.width : 0;
+    std::uint8_t* target = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* source = bitmap.pixels.data() + 2 * y * stepY;
+        for (int x = 0; x < half.width; ++x, source += 2 * stepX) {
+            for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+                const std::uint8_t* corner = source + channel;
+                const unsigned sum = corner[0] + corner[stepX] + corner[stepY] + corner[stepX + stepY];
+                *target++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// Every level below the first. The processor makes them in a few milliseconds, where the software renderer takes a
+/// tenth of a second for an atlas, at the first frame that shows it.
+void uploadMipMaps(const Functions& gl, const Bitmap& bitmap) {
+    if (bitmap.width == 1 && bitmap.height == 1)
+        return;
+    Bitmap level = halved(bitmap);
+    for (GLint index = 1;; ++index) {
+        gl.texImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.pixels.data());
+        if (level.width == 1 && level.height == 1)
+            return;
+        level = halved(level);
+    }
+}
+
 } // namespace
 
 Texture::Texture(const Functions& gl, const Bitmap& bitmap, bool mipMaps)
@@ -39,7 +77,7 @@ Texture::Texture(const Functions& gl, const Bitmap& bitmap, bool mipMaps)
       width_(bitmap.width),
       height_(bitmap.height),
       mipMaps_(mipMaps && canHaveMipMaps(bitmap)),
-      mipMapsStale_(mipMaps_) {
+      mipMapsStale_(false) {
     checkPixels(bitmap);
     checkFitsCard(gl_, bitmap);
     gl_.genTextures(1, &name_);
@@ -49,6 +87,8 @@ Texture::Texture(const Functions& gl, const Bitmap& bitmap, bool mipMaps)
     // The driver reserves room for mip maps, or does not, by the filter that is set at the upload.
     gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter(Smoothing::Bilinear));
     gl_.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (mipMaps_)
+        uploadMipMaps(gl_, bitmap);
 }
 
 void Texture::update(int x, int y, const Bitmap& bitmap) {
@@ -63,7 +103,7 @@ void Texture::update(int x, int y, const Bitmap& bitmap) {
 
 void Texture::bind(Smoothing smoothing) {
     gl_.bindTexture(GL_TEXTURE_2D, name_);
-    // Made at first use, so that an atlas which is not on the first screen does not slow the start.
+    // Made again at first use after a change, so that a run of changes makes them once.
     if (std::exchange(mipMapsStale_, false))
         gl_.generateMipmap(GL_TEXTURE_2D);
     if (std::exchange(smoothing_, smoothing) != smoothing) {
