@@ -1,6 +1,7 @@
 #include "haulcraft/RoadmereTheme.hpp"
 
 #include "haulcraft/modules/parking/ui/controls/CustomNumericStepper.hpp"
+#include "haulcraft/modules/parking/ui/controls/FileListItemRenderer.hpp"
 #include "haulcraft/modules/parking/ui/controls/PresetListItemRenderer.hpp"
 namespace embedded {
 std::span<const std::uint8_t> skinAtlasBitmap();
@@ -34,6 +35,7 @@ void RoadmereTheme::initializeStyleProviders() {
     BaseRoadmereTheme::initializeStyleProviders();
     bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
     bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
+    bindDefault<parking::FileListItemRenderer>(&RoadmereTheme::setFileListItemRendererStyles);
     bindCargoSliderStyles();
 }
 
