@@ -49,15 +49,22 @@ void report(const driver::Driver& driver, int line) {
     const auto& row = session.layout().row()->obstacleTrailers();
     const auto open = std::ranges::find_if(row, [](const auto& parked) { return !parked->isEnabled(); });
     const double degrees = session.trailer().rotation() * 180 / std::numbers::pi;
-    fmt::print("line {:3}: trailer at {:6.1f} ft, {:6.1f} ft short of the dock, turned {:6.1f}°", line,
-               trailer.center().x / UNITS_PER_FOOT, (dock - trailer.bottom()) / UNITS_PER_FOOT, degrees);
+    const scene::Point origin{0, session.layout().topWall().bounds().bottom()};
+    fmt::print("line {:3}: trailer from {:6.1f} to {:6.1f} ft, {:6.1f} ft short of the dock, turned {:6.1f}°, "
+               "tractor at {:6.1f} ft turned {:6.1f}°",
+               line, trailer.x / UNITS_PER_FOOT, trailer.right() / UNITS_PER_FOOT,
+               (dock - trailer.bottom()) / UNITS_PER_FOOT, degrees, session.tractor().x() / UNITS_PER_FOOT,
+               session.tractor().rotation() * 180 / std::numbers::pi);
     if (open != row.end()) {
         const double middle = (*open)->bounds().center().x;
         const double half = session.parkingSpaceWidth() * UNITS_PER_FOOT / 2;
-        fmt::print(", {:5.1f} ft and {:5.1f} ft inside the lines", (trailer.x - (middle - half)) / UNITS_PER_FOOT,
-                   (middle + half - trailer.right()) / UNITS_PER_FOOT);
+        fmt::print(", {:5.1f} ft and {:5.1f} ft inside the lines of the space at {:.0f}, {:.0f}",
+                   (trailer.x - (middle - half)) / UNITS_PER_FOOT, (middle + half - trailer.right()) / UNITS_PER_FOOT,
+                   middle / UNITS_PER_FOOT, ((*open)->bounds().center().y - origin.y) / UNITS_PER_FOOT);
     }
-    fmt::print("{}\n", hasCrashed(driver) ? ", crashed" : "");
+    const scene::Point rear = (scene::Point{trailer.center().x, trailer.bottom()} - origin) * (1 / UNITS_PER_FOOT);
+    fmt::print(", frame {}, rear at {:.0f}, {:.0f}{}\n", session.getLastRecording()->length(), rear.x, rear.y,
+               hasCrashed(driver) ? ", crashed" : "");
 }
 
 void drive(driver::Driver& driver, const lessons::LessonScript& script, bool verbose) {
