@@ -1,6 +1,7 @@
 #include "ParkingTest.hpp"
 #include "driver/TemporaryFolder.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
+#include "haulcraft/modules/parking/ReplaySwitches.hpp"
 #include "haulcraft/modules/parking/ui/ReplayFileTransfer.hpp"
 #include "haulcraft/shared/events/SaveLoadEvent.hpp"
 #include "platform/FailingWrites.hpp"
@@ -11,11 +12,15 @@ namespace haulcraft::parking {
 namespace {
 
 namespace fs = std::filesystem;
+using ParkingConstants::ALLOW_REPLAY_EXPORT;
+using ParkingConstants::ALLOW_REPLAY_IMPORT;
 
 /// A drive goes out to a file and comes back in from it, as the replay lists' Export and Import do.
 class ReplayFilesTest : public ParkingTest {
 protected:
     void SetUp() override {
+        if (!ALLOW_REPLAY_EXPORT || !ALLOW_REPLAY_IMPORT)
+            GTEST_SKIP() << "This build moves no replays across the store's edge";
         surroundings.documentsFolder = documents.path();
         openParking();
         chooseLot("90° Back-In");
@@ -102,6 +107,23 @@ TEST_F(ReplayFilesTest, OneTransferAtATime) {
     press(Key::Escape);
     EXPECT_FALSE(transfer->isBusy());
     EXPECT_TRUE(shows("Save Replay")) << "Esc closed the browser alone";
+}
+
+using SwitchedOffTest = ParkingTest;
+
+TEST_F(SwitchedOffTest, ABuildWithoutTheSwitchesOpensNeitherDialogNorBrowser) {
+    if (ALLOW_REPLAY_EXPORT || ALLOW_REPLAY_IMPORT)
+        GTEST_SKIP() << "This build can move replays across the store's edge";
+    openParking();
+    startDrive();
+    hold(Key::Up, 20);
+    const auto transfer = scene::makeOwned<ReplayFileTransfer>();
+    transfer->exportReplay({"Drive", SaveType::USER_SAVE, session().serializeLastDrive(), 0});
+    transfer->importInto(0);
+    step(2);
+    EXPECT_TRUE(surroundings.savedFiles.empty());
+    EXPECT_FALSE(transfer->isBusy());
+    EXPECT_FALSE(shows("Sort by Date") || shows("Sorted by File Name"));
 }
 
 } // namespace

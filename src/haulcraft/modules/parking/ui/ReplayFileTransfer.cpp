@@ -2,6 +2,7 @@
 
 #include "amf/Writer.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
+#include "haulcraft/modules/parking/ReplaySwitches.hpp"
 #include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
 #include "haulcraft/modules/parking/recording/ReplayFileName.hpp"
 #include "haulcraft/shared/controls/ErrorAlert.hpp"
@@ -11,7 +12,7 @@
 namespace haulcraft::parking {
 
 void ReplayFileTransfer::exportReplay(const SaveData& row) {
-    if (isBusy() || !row.recording())
+    if (!ParkingConstants::ALLOW_REPLAY_EXPORT || isBusy() || !row.recording())
         return;
     const std::string name = ReplayFileName::forExport(row.recording()->name, platform::Host::instance().now());
     export_ = scene::makeOwned<ReplayExport>(name, amf::encode(row.recording()->toStored()));
@@ -19,7 +20,7 @@ void ReplayFileTransfer::exportReplay(const SaveData& row) {
 }
 
 void ReplayFileTransfer::importInto(int slot) {
-    if (isBusy())
+    if (!ParkingConstants::ALLOW_REPLAY_IMPORT || isBusy())
         return;
     importSlot_ = slot;
     import_ = scene::makeOwned<ReplayImport>();
