@@ -2,6 +2,7 @@
 
 #include "haulcraft/modules/parking/ui/controls/CustomNumericStepper.hpp"
 #include "haulcraft/modules/parking/ui/controls/FileListItemRenderer.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "haulcraft/modules/parking/ui/controls/PresetListItemRenderer.hpp"
 namespace embedded {
 std::span<const std::uint8_t> skinAtlasBitmap();
@@ -35,6 +36,7 @@ void RoadmereTheme::initializeStyleProviders() {
     BaseRoadmereTheme::initializeStyleProviders();
     bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
     bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
+    bindDefault<parking::ParkingSaveListItemRenderer>(&RoadmereTheme::setParkingSaveListItemRendererStyles);
     bindDefault<parking::FileListItemRenderer>(&RoadmereTheme::setFileListItemRendererStyles);
     bindCargoSliderStyles();
 }

@@ -17,6 +17,10 @@ void keepSingleton(Owned<Receiver> receiver) {
     singletons().push_back(std::move(receiver));
 }
 
+void releaseSingleton(const Receiver& receiver) {
+    std::erase_if(singletons(), [&](const Owned<Receiver>& kept) { return kept.get() == &receiver; });
+}
+
 void releaseSingletons() {
     while (!singletons().empty()) {
         const Owned<Receiver> latest = std::move(singletons().back());

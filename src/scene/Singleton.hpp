@@ -8,6 +8,9 @@ namespace scene {
 /// Keeps a receiver in play until `releaseSingletons`.
 void keepSingleton(Owned<Receiver> receiver);
 
+/// Disposes that singleton and lets go of it.
+void releaseSingleton(const Receiver& receiver);
+
 /// Disposes every singleton, the latest first. The engine ends with this, so a new run starts without any.
 void releaseSingletons();
 
@@ -30,6 +33,12 @@ public:
 
     /// Null before `create`.
     static T* find() { return instance_.get(); }
+
+    /// Ends the instance, if there is one; the next `get` makes a new one.
+    static void release() {
+        if (instance_)
+            releaseSingleton(*instance_);
+    }
 
     /// Makes the instance on first use when it needs no arguments; otherwise `create` has to come first.
     static T& get() {

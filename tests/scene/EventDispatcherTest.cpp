@@ -119,12 +119,20 @@ TEST(Lifetime, DisposingAContainerTakesItsWholeTreeOutOfPlay) {
     EXPECT_THROW(top->addChild(button), platform::ArgumentError);
 }
 
-TEST(Lifetime, ASingletonLastsUntilTheRunEnds) {
+TEST(Lifetime, ASingletonLastsUntilTheRunEndsOrItIsReleased) {
     Singleton<Counter>::get().count();
     EXPECT_EQ(Singleton<Counter>::get().calls, 1);
     releaseSingletons();
     EXPECT_EQ(Singleton<Counter>::find(), nullptr);
     EXPECT_EQ(Singleton<Counter>::get().calls, 0);
+
+    Singleton<Counter>::get().count();
+    Singleton<Counter>::release();
+    EXPECT_EQ(Singleton<Counter>::find(), nullptr);
+    EXPECT_EQ(Singleton<Counter>::get().calls, 0);
+    Singleton<Counter>::release();
+    Singleton<Counter>::release();
+    releaseSingletons();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The parking simulator: the lots, the settings panels, a drive and the tractor editor.
+// The parking simulator: the lots, the settings panels, a drive, the replay lists and the replay controls, and the
+// tractor editor.
 
 #include "haulcraft/modules/parking/scenarios/Scenarios.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "tour/Tour.hpp"
 
 namespace tour {
@@ -40,6 +42,46 @@ void driveAndCrash(Tour& tour) {
     tour.tap("Reset");
 }
 
+/// The icon buttons of the row with that label, from the left.
+std::vector<toolkit::Button*> rowIcons(Tour& tour, std::string_view label) {
+    const auto& row = tour.get<haulcraft::parking::ParkingSaveListItemRenderer>(label);
+    std::vector<toolkit::Button*> icons = tour.findAll<toolkit::Button>();
+    std::erase_if(icons, [&](auto* button) { return !row.contains(*button); });
+    return icons;
+}
+
+void saveAndReplay(Tour& tour) {
+    tour.press(Key::Up);
+    tour.hold(Key::Up, 60);
+    tour.keyUp(Key::Up);
+    tour.press(Key::S);
+    tour.shoot("save-list");
+    tour.press(Key::Digit2);
+    tour.type("Tight squeeze");
+    tour.shoot("save-name");
+    tour.press(Key::Enter);
+    tour.press(Key::R);
+    tour.shoot("replay-list");
+    tour.press({Key::Down, Key::Down, Key::I});
+    tour.shoot("replay-info");
+    tour.press(Key::Space);
+    tour.wait(0.1);
+    tour.press(Key::L);
+    tour.wait(0.5);
+    tour.shoot("lesson-list");
+    tour.press({Key::Left, Key::Digit2});
+    tour.wait(1);
+    tour.shoot("replay-playing");
+    tour.press(Key::Space);
+    tour.shoot("replay-paused");
+    tour.press(Key::Escape);
+    tour.press(Key::R);
+    tour.tap(*rowIcons(tour, "2. Tight squeeze").at(1));
+    tour.shoot("delete-question");
+    tour.tap("No");
+    tour.press(Key::R);
+}
+
 void editTractor(Tour& tour) {
     tour.press({Key::T, Key::Down, Key::Down});
     tour.shoot("truck-panel");
@@ -59,6 +101,7 @@ const Chapter chapter("parking", [](Tour& tour) {
     tour.shoot("lot");
     visitLots(tour);
     driveAndCrash(tour);
+    saveAndReplay(tour);
     editTractor(tour);
     tour.wait(0.2);
     tour.tap("Info");

@@ -9,6 +9,7 @@ inline constexpr const char* TITLE = "Dockhand";
 
 inline constexpr int MAX_USER_SAVES = 7;
 inline constexpr const char* REPLAY_FILE_EXTENSION = ".hcr";
+// ALLOW_REPLAY_EXPORT and ALLOW_REPLAY_IMPORT come from the build, in ReplaySwitches.hpp.
 
 /// The base speed in feet per frame, of which each speed level allows a share.
 inline constexpr double MAX_SPEED = 0.4;

@@ -3,6 +3,7 @@
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/ReplaySwitches.hpp"
 #include "haulcraft/modules/parking/ui/ReplayFileTransfer.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "haulcraft/shared/events/SaveLoadEvent.hpp"
 #include "platform/FailingWrites.hpp"
 
@@ -70,6 +71,39 @@ TEST_F(ReplayFilesTest, AnExportedDriveImportsAgainIntoItsSlot) {
     EXPECT_EQ(stored->coordinates, drive->coordinates);
     EXPECT_EQ(stored->tireRotations, drive->tireRotations);
     EXPECT_EQ(stored->lotSettings.scenarioName, "90° Back-In");
+}
+
+TEST_F(ReplayFilesTest, TheReplayListsRowsExportAndImport) {
+    ASSERT_TRUE(ParkingSave::saveRecording({"Stored", SaveType::USER_SAVE, drive, 0}));
+    press(Key::Space);
+    tap("Replays");
+    const std::vector<ParkingSaveListItemRenderer*> rows = findAll<ParkingSaveListItemRenderer>();
+    ASSERT_EQ(rows.size(), 7u);
+    const auto buttonsOf = [&](const scene::DisplayObject& row) {
+        return std::ranges::count_if(findAll<toolkit::Button>(), [&](const scene::DisplayObject* button) {
+            for (; button; button = button->parent()) {
+                if (button == &row)
+                    return true;
+            }
+            return false;
+        });
+    };
+    EXPECT_EQ(buttonsOf(*rows[0]), 5) << "Edit, Delete, Import, Export and Info";
+    EXPECT_EQ(buttonsOf(*rows[1]), 1) << "Import";
+
+    rows[0]->bubbleEvent(SaveLoadEvent::PRESSED_EXPORT, {.saveData = rows[0]->item().data});
+    step(2);
+    ASSERT_EQ(surroundings.savedFiles.size(), 1u);
+    EXPECT_EQ(surroundings.savedFiles[0].first, "Stored.hcr");
+    ASSERT_FALSE(platform::writeFile(documents.path() / "stored.dkx", surroundings.savedFiles[0].second));
+
+    rows[3]->bubbleEvent(SaveLoadEvent::PRESSED_IMPORT, {.saveData = rows[3]->item().data});
+    step();
+    tap("stored.dkx");
+    EXPECT_TRUE(session().isReplayActive());
+    EXPECT_EQ(findAll<ParkingSaveListItemRenderer>().size(), 0u);
+    ASSERT_TRUE(ParkingSave::getSavedRecording(3));
+    EXPECT_EQ(ParkingSave::getSavedRecording(3)->coordinates, drive->coordinates);
 }
 
 TEST_F(ReplayFilesTest, AnUnnamedDriveIsOfferedUnderATimeStamp) {

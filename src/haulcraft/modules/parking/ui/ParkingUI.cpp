@@ -5,11 +5,15 @@
 #include "haulcraft/modules/parking/events/RecordingEvent.hpp"
 #include "haulcraft/modules/parking/events/SettingsChangedEvent.hpp"
 #include "haulcraft/modules/parking/events/VehicleControllerEvent.hpp"
+#include "haulcraft/modules/parking/ui/RecordingSaveLoadManager.hpp"
 #include "haulcraft/modules/parking/ui/controls/CollisionNotice.hpp"
 #include "haulcraft/modules/parking/ui/controls/CoordinateLabel.hpp"
+#include "haulcraft/modules/parking/ui/controls/ReplayProgressBar.hpp"
+#include "haulcraft/modules/parking/ui/controls/ReplayTimerLabel.hpp"
 #include "haulcraft/modules/parking/ui/input/ReplayKeyboardController.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
 #include "haulcraft/modules/parking/ui/panels/TruckSettingsPanel.hpp"
+#include "haulcraft/shared/events/SaveLoadEvent.hpp"
 #include "haulcraft/shared/input/KeyPriority.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "haulcraft/shared/theme/StyleNames.hpp"
@@ -31,6 +35,10 @@ constexpr double PANEL_MARGIN = 40;
 constexpr scene::Point DEBUG_LABEL_POSITION{20, 20};
 constexpr double SUBTITLE_BACKING_ALPHA = 0.4;
 constexpr double INFO_RELEASE_SECONDS = 0.05;
+constexpr double REPLAY_ROW_MARGIN = 9;
+constexpr double REPLAY_BUTTON_GAP = 20;
+constexpr double REPLAY_PROGRESS_HEIGHT = 10;
+constexpr double FINISHED_BUTTON_ALPHA = 0.5;
 
 template <class Kind>
 std::shared_ptr<Kind> makeButton(const std::string& label, std::string_view styleName = {}) {
@@ -61,13 +69,19 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
     lblDebug_->setPosition(DEBUG_LABEL_POSITION);
     collisionNotice_ = addNew<CollisionNotice>();
     buildPanels(catalogue);
+    buildReplayRow();
+    saveLoadManager_ =
+        scene::makeOwned<RecordingSaveLoadManager>(session_, controllers_, *btnSaveReplay_, *btnReplays_, *btnLessons_);
+    saveLoadManager_->addEventListener(SaveLoadEvent::SAVED, this, &ParkingUI::toggleState);
+    saveLoadManager_->addEventListener(SaveLoadEvent::OPENED_LIST, this, &ParkingUI::closePanels);
 
     listenToControllers();
     session_.addEventListener(CollisionEvent::HIT_OBSTACLE, this, &ParkingUI::showCollisionNotice);
-    session_.addEventListener(RecordingEvent::PLAYBACK_STARTED, this, &ParkingUI::onPlaybackStarted);
-    session_.addEventListener(RecordingEvent::CLOSED_RECORDING, this, &ParkingUI::onReplayClosed);
+    session_.addEventListener(RecordingEvent::PLAYBACK_STARTED, this, &ParkingUI::onReplayStarted);
     addEventListener(Event::ADDED_TO_STAGE, this, &ParkingUI::onFirstAddedToStage);
 }
+
+ParkingUI::~ParkingUI() = default;
 
 void ParkingUI::setState(ParkingState state) {
     const bool driving = state == ParkingState::DRIVING;
@@ -76,21 +90,10 @@ void ParkingUI::setState(ParkingState state) {
     else
         changeToSetupView();
     btnSaveReplay_->setVisible(driving);
+    if (driving)
+        saveLoadManager_->enableEvents();
     btnReset_->setSelected(false);
     collisionNotice_->remove();
-}
-
-void ParkingUI::onPlaybackStarted() {
-    closePanels();
-    replayKeys_->enableEvents();
-    for (const auto& controller : controllers_)
-        controller->setEnabled(false);
-}
-
-void ParkingUI::onReplayClosed() {
-    replayKeys_->disableEvents();
-    for (const auto& controller : controllers_)
-        controller->setEnabled(true);
 }
 
 void ParkingUI::show() {
@@ -125,7 +128,31 @@ void ParkingUI::updateSize(int stageWidth, int stageHeight) {
     placeAtRightEdge(*btnReset_, stageWidth, btnSaveReplay_->bounds().bottom() + MARGIN);
     truckSettingsPanel_->setPosition(PANEL_MARGIN, header_->height() + PANEL_MARGIN);
     lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
+    layOutReplayRow(stageWidth);
     session_.updateSize(stageWidth, stageHeight);
+}
+
+void ParkingUI::onReplayStarted(RecordingEvent& event) {
+    changeToDrivingView();
+    listenToReplay(true);
+    for (const auto& controller : controllers_) {
+        controller->setEnabled(false);
+        controller->hide(true);
+    }
+    recordingIsPlaying_ = true;
+    replayKeys_->enableEvents();
+    lgReplayButtons_->setVisible(true);
+    btnReset_->setVisible(false);
+    btnPauseReplay_->setAlpha(1);
+    btnPauseReplay_->setTouchable(true);
+
+    pbReplayProgress_ = scene::make<ReplayProgressBar>(session_);
+    pbReplayProgress_->setHeight(REPLAY_PROGRESS_HEIGHT);
+    addChild(pbReplayProgress_);
+    lblSubtitle_->setText(event.saveData ? event.saveData->name : "");
+    lblSubtitle_->setVisible(true);
+    layOutReplayRow(quillon::ResizeHandler::screenWidth());
+    onFrameReplay();
 }
 
 void ParkingUI::buildHeader() {
@@ -168,6 +195,29 @@ void ParkingUI::buildPanels(VehicleCollection& catalogue) {
     }
 }
 
+void ParkingUI::buildReplayRow() {
+    btnRewindReplay_ = makeButton<toolkit::Button>("", StyleNames::REWIND_BUTTON);
+    btnStopReplay_ = makeButton<toolkit::Button>("", StyleNames::STOP_BUTTON);
+    btnPauseReplay_ = makeButton<toolkit::ToggleButton>("", StyleNames::PAUSE_PLAY_BUTTON);
+    lgReplayButtons_ = addNew<toolkit::LayoutGroup>(
+        toolkit::HorizontalLayout{.gap = REPLAY_BUTTON_GAP, .verticalAlign = toolkit::Alignment::Center});
+    for (const auto& button : Children{btnRewindReplay_, btnStopReplay_, btnPauseReplay_})
+        lgReplayButtons_->addChild(button);
+    lgReplayButtons_->setVisible(false);
+}
+
+void ParkingUI::layOutReplayRow(double stageWidth) {
+    lgReplayButtons_->validate();
+    lgReplayButtons_->setPosition(stageWidth - REPLAY_ROW_MARGIN - lgReplayButtons_->width(), REPLAY_ROW_MARGIN);
+    if (pbReplayProgress_) {
+        const scene::Rect row = lgReplayButtons_->bounds();
+        pbReplayProgress_->setWidth(row.width);
+        pbReplayProgress_->setMaxWidth(row.width);
+        pbReplayProgress_->setPosition(row.x, row.bottom());
+    }
+    updateSubtitlePosition(stageWidth);
+}
+
 void ParkingUI::listenToControllers() {
     for (const auto& controller : controllers_) {
         controller->addEventListener(VehicleControllerEvent::STARTED_INPUT, this, &ParkingUI::onStartedInput);
@@ -185,6 +235,10 @@ void ParkingUI::setEventsOn(bool on) {
     btnInfo_->setEventListener(on, Event::TRIGGERED, this, &ParkingUI::onPressInfo);
     btnReset_->setEventListener(on, Event::TRIGGERED, this, &ParkingUI::toggleState);
     btnReset_->setTouchable(on);
+    if (on)
+        saveLoadManager_->enableEvents();
+    else
+        saveLoadManager_->disableEvents();
     for (const auto& controller : controllers_)
         controller->setEventListener(on, SettingsChangedEvent::TOP_SPEED, this, &ParkingUI::onTopSpeed);
     SharedKeyboardController::instance().setKeyDownListener(on, this, &ParkingUI::onKeyDown,
@@ -200,8 +254,9 @@ void ParkingUI::changeToDrivingView() {
     closePanels();
     btnReset_->setVisible(true);
     header_->setVisible(false);
-    lblSubtitle_->setVisible(false);
     toolkit::FocusManager::instance().setFocus(nullptr);
+    saveLoadManager_->hideList();
+    lblSubtitle_->setVisible(false);
     for (const auto& controller : controllers_)
         controller->show();
 }
@@ -230,9 +285,88 @@ void ParkingUI::onTopSpeed(SettingsChangedEvent& event) {
 }
 
 void ParkingUI::showCollisionNotice() {
-    collisionNotice_->show(ParkingConstants::COLLISION_NOTICE);
+    collisionNotice_->show(recordingIsPlaying_ ? ParkingConstants::REPLAY_COLLISION_NOTICE
+                                               : ParkingConstants::COLLISION_NOTICE);
     if (platform::Host& host = platform::Host::instance(); host.canVibrate())
         host.vibrate(VIBRATION_MS);
+}
+
+void ParkingUI::onDispose() {
+    Menu::onDispose();
+    saveLoadManager_.reset();
+}
+
+void ParkingUI::listenToReplay(bool on) {
+    session_.setEventListener(on, RecordingEvent::PLAYBACK_FINISHED, this, &ParkingUI::onPlaybackFinished);
+    session_.setEventListener(on, RecordingEvent::PLAYBACK_REWOUND, this, &ParkingUI::onPlaybackRewound);
+    session_.setEventListener(on, RecordingEvent::CLOSED_RECORDING, this, &ParkingUI::onClosedRecording);
+    btnPauseReplay_->setEventListener(on, Event::TRIGGERED, this, &ParkingUI::onPressPauseReplay);
+    btnStopReplay_->setEventListener(on, Event::TRIGGERED, this, &ParkingUI::onPressStopReplay);
+    btnRewindReplay_->setEventListener(on, Event::TRIGGERED, this, &ParkingUI::onPressRewindReplay);
+    setEventListener(on, scene::EnterFrameEvent::ENTER_FRAME, this, &ParkingUI::onFrameReplay);
+}
+
+void ParkingUI::onFrameReplay() {
+    if (session_.isReplayActive())
+        btnPauseReplay_->setSelected(session_.isReplayPaused());
+}
+
+// The toggle has flipped already; the scene tells what it showed before.
+void ParkingUI::onPressPauseReplay() {
+    if (session_.isReplayPaused())
+        session_.resumeReplay();
+    else
+        session_.pauseReplay();
+    onFrameReplay();
+}
+
+void ParkingUI::onPressStopReplay() {
+    if (session_.isReplayPaused()) {
+        btnPauseReplay_->setSelected(false);
+        session_.resumeReplay();
+    }
+    session_.quitReplay();
+}
+
+void ParkingUI::onPressRewindReplay() {
+    const bool paused = session_.isReplayPaused();
+    session_.restartReplay();
+    if (paused)
+        session_.pauseReplay();
+    onFrameReplay();
+}
+
+void ParkingUI::onPlaybackRewound() {
+    collisionNotice_->remove();
+    btnPauseReplay_->setTouchable(true);
+    btnPauseReplay_->setAlpha(1);
+}
+
+void ParkingUI::onPlaybackFinished() {
+    btnPauseReplay_->setTouchable(false);
+    btnPauseReplay_->setAlpha(FINISHED_BUTTON_ALPHA);
+    if (lblReplayNotice_)
+        lblReplayNotice_->stop();
+}
+
+void ParkingUI::onClosedRecording() {
+    listenToReplay(false);
+    collisionNotice_->remove();
+    changeToSetupView();
+    for (const auto& controller : controllers_) {
+        controller->setEnabled(true);
+        controller->show();
+    }
+    recordingIsPlaying_ = false;
+    replayKeys_->disableEvents();
+    lgReplayButtons_->setVisible(false);
+    if (lblReplayNotice_) {
+        lblReplayNotice_->stop();
+        std::exchange(lblReplayNotice_, nullptr)->dispose();
+    }
+    if (pbReplayProgress_)
+        std::exchange(pbReplayProgress_, nullptr)->dispose();
+    updateSubtitle();
 }
 
 void ParkingUI::openPanel(SettingsPanelBase* panel) {
@@ -259,7 +393,8 @@ void ParkingUI::updateSubtitle() {
 }
 
 void ParkingUI::updateSubtitlePosition(double stageWidth) {
-    placeAtRightEdge(*lblSubtitle_, stageWidth, header_->height() + MARGIN);
+    const double above = pbReplayProgress_ ? pbReplayProgress_->bounds().bottom() : header_->height();
+    placeAtRightEdge(*lblSubtitle_, stageWidth, above + MARGIN);
 }
 
 void ParkingUI::onPressInfo() {
@@ -267,11 +402,46 @@ void ParkingUI::onPressInfo() {
     dispatchEvent(quillon::MenuEvent::PRESSED_INFO, quillon::MenuEvent(false));
 }
 
+void ParkingUI::toggleLoadList() {
+    if (saveLoadManager_->isShowingLoadList())
+        saveLoadManager_->hideList();
+    else
+        showLoadList();
+}
+
+void ParkingUI::toggleLessonsList() {
+    if (saveLoadManager_->isShowingLessonList())
+        saveLoadManager_->hideList();
+    else
+        showLessonsList();
+}
+
+void ParkingUI::showLoadList() {
+    btnLessons_->setSelected(false);
+    saveLoadManager_->hideList();
+    saveLoadManager_->showLoadList();
+    btnReplays_->setSelected(saveLoadManager_->isShowingLoadList());
+}
+
+// The list may wait for the lessons to be read, and then opens by itself.
+void ParkingUI::showLessonsList() {
+    btnReplays_->setSelected(false);
+    saveLoadManager_->hideList();
+    saveLoadManager_->showLessonsList();
+    btnLessons_->setSelected(saveLoadManager_->isShowingLessonList());
+}
+
 bool ParkingUI::onKeyDown(scene::KeyboardEvent& event) {
+    if (session_.isReplayActive())
+        return false;
     return stateController_.state() == ParkingState::DRIVING ? onDrivingKey(event) : onSetupKey(event);
 }
 
 bool ParkingUI::onDrivingKey(scene::KeyboardEvent& event) {
+    if (event.keyCode == scene::Key::S) {
+        saveLoadManager_->showSaveList();
+        return true;
+    }
     if (!event.isEscapeOrBack())
         return false;
     event.swallow();
@@ -282,12 +452,25 @@ bool ParkingUI::onDrivingKey(scene::KeyboardEvent& event) {
 bool ParkingUI::onSetupKey(scene::KeyboardEvent& event) {
     switch (event.keyCode) {
     case scene::Key::I:
+        saveLoadManager_->hideList();
         onPressInfo();
         return true;
+    case scene::Key::R:
+        btnLessons_->setSelected(false);
+        toggleLoadList();
+        btnReplays_->setSelected(saveLoadManager_->isShowingLoadList());
+        return true;
+    case scene::Key::L:
+        btnReplays_->setSelected(false);
+        toggleLessonsList();
+        btnLessons_->setSelected(saveLoadManager_->isShowingLessonList());
+        return true;
     case scene::Key::T:
+        saveLoadManager_->hideList();
         toggleTruckSettingsPanel();
         return true;
     case scene::Key::O:
+        saveLoadManager_->hideList();
         toggleLotSettingsPanel();
         return true;
     case scene::Key::H:
@@ -304,8 +487,18 @@ bool ParkingUI::onSetupKey(scene::KeyboardEvent& event) {
     }
 }
 
+void ParkingUI::openTruckPanelFromList() {
+    btnLessons_->setSelected(false);
+    saveLoadManager_->hideList();
+    toggleTruckSettingsPanel();
+}
+
 bool ParkingUI::walkRight() {
-    if (truckSettingsPanel_->visible())
+    if (saveLoadManager_->isShowingLoadList())
+        showLessonsList();
+    else if (saveLoadManager_->isShowingLessonList())
+        openTruckPanelFromList();
+    else if (truckSettingsPanel_->visible())
         toggleLotSettingsPanel();
     else if (lotSettingsPanel_->visible())
         onPressInfo();
@@ -315,11 +508,16 @@ bool ParkingUI::walkRight() {
 }
 
 bool ParkingUI::walkLeft() {
-    if (lotSettingsPanel_->visible())
+    if (saveLoadManager_->isShowingLoadList())
+        return true;
+    if (saveLoadManager_->isShowingLessonList())
+        showLoadList();
+    else if (lotSettingsPanel_->visible())
         toggleTruckSettingsPanel();
-    else if (truckSettingsPanel_->visible())
+    else if (truckSettingsPanel_->visible()) {
         closePanels();
-    else
+        showLessonsList();
+    } else
         return false;
     return true;
 }

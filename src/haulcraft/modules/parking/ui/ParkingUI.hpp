@@ -8,6 +8,7 @@ namespace toolkit {
 class Button;
 class Header;
 class Label;
+class LayoutGroup;
 class ToggleButton;
 } // namespace toolkit
 
@@ -17,13 +18,18 @@ class CollisionNotice;
 class ReplayKeyboardController;
 class LotSettingsPanel;
 class ParkingSession;
+class RecordingSaveLoadManager;
+class ReplayProgressBar;
+class ReplayTimerLabel;
 class SettingsPanelBase;
 class TruckSettingsPanel;
 class VehicleCollection;
+struct RecordingEvent;
 struct SettingsChangedEvent;
 
-/// The parking screen, laid over the driving scene: the header and the settings panels in SETUP, the buttons of a
-/// drive in DRIVING. It sends "close" for Home and "pressedInfo" for Info; "pressedSettings" bubbles through it.
+/// The parking screen, laid over the driving scene: the header, the settings panels and the replay lists in SETUP, the
+/// buttons of a drive in DRIVING, and the playback controls while the scene replays a drive. It sends "close" for Home
+/// and "pressedInfo" for Info; "pressedSettings" bubbles through it.
 class ParkingUI final : public quillon::Menu, public IToggleableGameState {
 public:
     static constexpr int VIBRATION_MS = 100;
@@ -31,6 +37,7 @@ public:
     /// Registers itself, the truck panel and the lot panel with the state controller.
     ParkingUI(ParkingSession& session, ParkingStateController& stateController, VehicleCollection& catalogue,
               const VehicleControllers& controllers);
+    ~ParkingUI() override;
 
     void setState(ParkingState state) override;
 
@@ -42,11 +49,17 @@ public:
     /// Sizes the driving scene too.
     void updateSize(int stageWidth, int stageHeight) override;
 
+    /// Turns the screen into a player of the replay that the scene has begun.
+    void onReplayStarted(RecordingEvent& event);
+    bool recordingIsPlaying() const { return recordingIsPlaying_; }
+
 private:
     void buildHeader();
     void buildDriveButtons();
     void buildSubtitle();
     void buildPanels(VehicleCollection& catalogue);
+    void buildReplayRow();
+    void layOutReplayRow(double stageWidth);
     void listenToControllers();
     void setEventsOn(bool on);
     void onFirstAddedToStage();
@@ -57,9 +70,16 @@ private:
     void onStartedInput(scene::Event& event);
     void onTopSpeed(SettingsChangedEvent& event);
     void showCollisionNotice();
-    /// The replay keys stand in for the driving controllers while a replay is loaded.
-    void onPlaybackStarted();
-    void onReplayClosed();
+    void onDispose() override;
+
+    void listenToReplay(bool on);
+    void onFrameReplay();
+    void onPressPauseReplay();
+    void onPressStopReplay();
+    void onPressRewindReplay();
+    void onPlaybackRewound();
+    void onPlaybackFinished();
+    void onClosedRecording();
 
     /// Shows that panel alone; null closes both.
     void openPanel(SettingsPanelBase* panel);
@@ -70,6 +90,11 @@ private:
     void updateSubtitlePosition(double stageWidth);
     void onPressHome() { dispatchEvent(scene::Event::CLOSE); }
     void onPressInfo();
+    void toggleLoadList();
+    void toggleLessonsList();
+    void showLoadList();
+    void showLessonsList();
+    void openTruckPanelFromList();
 
     bool onKeyDown(scene::KeyboardEvent& event);
     bool onDrivingKey(scene::KeyboardEvent& event);
@@ -97,6 +122,18 @@ private:
     std::shared_ptr<CollisionNotice> collisionNotice_;
     std::shared_ptr<TruckSettingsPanel> truckSettingsPanel_;
     std::shared_ptr<LotSettingsPanel> lotSettingsPanel_;
+    scene::Owned<RecordingSaveLoadManager> saveLoadManager_;
+
+    std::shared_ptr<toolkit::LayoutGroup> lgReplayButtons_;
+    std::shared_ptr<toolkit::Button> btnRewindReplay_;
+    std::shared_ptr<toolkit::Button> btnStopReplay_;
+    /// Selected while the replay is paused.
+    std::shared_ptr<toolkit::ToggleButton> btnPauseReplay_;
+    /// Only during a replay.
+    std::shared_ptr<ReplayProgressBar> pbReplayProgress_;
+    /// The time left of a replay, for a screen that shows it; none does.
+    std::shared_ptr<ReplayTimerLabel> lblReplayNotice_;
+    bool recordingIsPlaying_ = false;
 };
 
 } // namespace haulcraft::parking

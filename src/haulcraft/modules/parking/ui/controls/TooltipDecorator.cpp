@@ -70,8 +70,7 @@ void TooltipDecorator::addTooltip(scene::DisplayObject& object, const std::strin
 }
 
 void TooltipDecorator::clear() {
-    if (Registry* registry = scene::Singleton<Registry>::find())
-        registry->tooltips.clear();
+    scene::Singleton<Registry>::release();
 }
 
 } // namespace haulcraft::parking
