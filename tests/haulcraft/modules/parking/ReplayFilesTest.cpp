@@ -13,15 +13,30 @@ namespace haulcraft::parking {
 namespace {
 
 namespace fs = std::filesystem;
-using ParkingConstants::ALLOW_REPLAY_EXPORT;
-using ParkingConstants::ALLOW_REPLAY_IMPORT;
+
+/// The replay list's rows, once it is open.
+std::vector<ParkingSaveListItemRenderer*> openReplayList(driver::Driver& user) {
+    user.tap("Replays");
+    return user.findAll<ParkingSaveListItemRenderer>();
+}
+
+/// How many buttons the row shows.
+long buttonsOf(const driver::Driver& user, const scene::DisplayObject& row) {
+    return std::ranges::count_if(user.findAll<toolkit::Button>(), [&](const scene::DisplayObject* button) {
+        for (; button; button = button->parent()) {
+            if (button == &row)
+                return true;
+        }
+        return false;
+    });
+}
+
+#if HAULCRAFT_ALLOW_REPLAY_EXPORT && HAULCRAFT_ALLOW_REPLAY_IMPORT
 
 /// A drive goes out to a file and comes back in from it, as the replay lists' Export and Import do.
 class ReplayFilesTest : public ParkingTest {
 protected:
     void SetUp() override {
-        if (!ALLOW_REPLAY_EXPORT || !ALLOW_REPLAY_IMPORT)
-            GTEST_SKIP() << "This build moves no replays across the store's edge";
         surroundings.documentsFolder = documents.path();
         openParking();
         chooseLot("90° Back-In");
@@ -76,20 +91,10 @@ TEST_F(ReplayFilesTest, AnExportedDriveImportsAgainIntoItsSlot) {
 TEST_F(ReplayFilesTest, TheReplayListsRowsExportAndImport) {
     ASSERT_TRUE(ParkingSave::saveRecording({"Stored", SaveType::USER_SAVE, drive, 0}));
     press(Key::Space);
-    tap("Replays");
-    const std::vector<ParkingSaveListItemRenderer*> rows = findAll<ParkingSaveListItemRenderer>();
+    const std::vector<ParkingSaveListItemRenderer*> rows = openReplayList(*this);
     ASSERT_EQ(rows.size(), 7u);
-    const auto buttonsOf = [&](const scene::DisplayObject& row) {
-        return std::ranges::count_if(findAll<toolkit::Button>(), [&](const scene::DisplayObject* button) {
-            for (; button; button = button->parent()) {
-                if (button == &row)
-                    return true;
-            }
-            return false;
-        });
-    };
-    EXPECT_EQ(buttonsOf(*rows[0]), 5) << "Edit, Delete, Import, Export and Info";
-    EXPECT_EQ(buttonsOf(*rows[1]), 1) << "Import";
+    EXPECT_EQ(buttonsOf(*this, *rows[0]), 5) << "Edit, Delete, Import, Export and Info";
+    EXPECT_EQ(buttonsOf(*this, *rows[1]), 1) << "Import";
 
     rows[0]->bubbleEvent(SaveLoadEvent::PRESSED_EXPORT, {.saveData = rows[0]->item().data});
     step(2);
@@ -143,22 +148,32 @@ TEST_F(ReplayFilesTest, OneTransferAtATime) {
     EXPECT_TRUE(shows("Save Replay")) << "Esc closed the browser alone";
 }
 
+#elif !HAULCRAFT_ALLOW_REPLAY_EXPORT && !HAULCRAFT_ALLOW_REPLAY_IMPORT
+
 using SwitchedOffTest = ParkingTest;
 
 TEST_F(SwitchedOffTest, ABuildWithoutTheSwitchesOpensNeitherDialogNorBrowser) {
-    if (ALLOW_REPLAY_EXPORT || ALLOW_REPLAY_IMPORT)
-        GTEST_SKIP() << "This build can move replays across the store's edge";
     openParking();
     startDrive();
     hold(Key::Up, 20);
+    const SaveData drive("Drive", SaveType::USER_SAVE, session().serializeLastDrive(), 0);
+    ASSERT_TRUE(ParkingSave::saveRecording(drive));
+    press(Key::Space);
+    const std::vector<ParkingSaveListItemRenderer*> rows = openReplayList(*this);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(buttonsOf(*this, *rows[0]), 3) << "Edit, Delete and Info";
+    EXPECT_EQ(buttonsOf(*this, *rows[1]), 0);
+
     const auto transfer = scene::makeOwned<ReplayFileTransfer>();
-    transfer->exportReplay({"Drive", SaveType::USER_SAVE, session().serializeLastDrive(), 0});
+    transfer->exportReplay(drive);
     transfer->importInto(0);
     step(2);
     EXPECT_TRUE(surroundings.savedFiles.empty());
     EXPECT_FALSE(transfer->isBusy());
     EXPECT_FALSE(shows("Sort by Date") || shows("Sorted by File Name"));
 }
+
+#endif
 
 } // namespace
 } // namespace haulcraft::parking
