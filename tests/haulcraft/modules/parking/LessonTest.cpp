@@ -92,7 +92,8 @@ TEST_F(LessonTest, AWronglyWrittenPositionIsToldOfAndTheNotePointsAtTheTractor) 
                                         "</annotation>")}}});
     auto lessons = loadLessons();
     EXPECT_TRUE(shows("Invalid position format: 12"));
-    press(Key::Enter);
+    // The screen's own reading of the file tells of it as well.
+    press({Key::Enter, Key::Enter});
     EXPECT_FALSE(shows("Invalid position format: 12")) << "the alert has a button that the keyboard reaches";
     ASSERT_EQ(lessons.size(), 1u);
     EXPECT_FALSE(lessons[0].metadata->annotations()[0].position());

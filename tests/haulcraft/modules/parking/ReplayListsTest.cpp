@@ -17,11 +17,7 @@ class ReplayLists : public ParkingTest {
 protected:
     enum Icon { EDIT, DELETE, INFO };
 
-    void SetUp() override {
-        driver::Options options = designScreen();
-        options.files["ParkingLessons.xml"] = "<lessons/>";
-        openParking(options);
-    }
+    void SetUp() override { openParking(); }
 
     /// Drives forward a little and stops there, still in the drive.
     void drive(int frames = 30) {
@@ -215,6 +211,28 @@ TEST_F(ReplayLists, IOnAnEmptyRowGoesOnToTheScreen) {
     EXPECT_TRUE(shows(ParkingConstants::TITLE));
 }
 
+TEST_F(ReplayLists, LBeforeTheLessonsAreReadOpensTheirListOnceTheyAre) {
+    restart();
+    press(Key::P);
+    ASSERT_TRUE(stepUntil([&] { return shows("Dockhand"); }));
+    press(Key::L);
+    EXPECT_FALSE(isToggled("Lessons"));
+    ASSERT_TRUE(stepUntil([&] { return rows().size() == 2; }, 60));
+    EXPECT_THAT(rows(), ElementsAre("1. Alley Dock, Small Lot", "2. Alley Dock, Common Mistake"));
+
+    press({Key::Down, Key::I});
+    EXPECT_TRUE(RecordingInfoScreen::isOpen());
+    EXPECT_TRUE(showsPart("Name: Alley Dock, Small Lot"));
+    EXPECT_TRUE(showsPart("Lot name: 90° Back-In"));
+    press(Key::Escape);
+    wait(0.1);
+    press(Key::Digit2);
+    EXPECT_TRUE(session().isReplayActive());
+    EXPECT_TRUE(shows("Alley Dock, Common Mistake"));
+    step();
+    EXPECT_TRUE(session().isReplayPaused()) << "its introduction is up";
+}
+
 TEST_F(ReplayLists, TheHeaderTogglesSwitchBetweenTheLists) {
     tap("Replays");
     EXPECT_EQ(rows().size(), 7);
@@ -225,7 +243,7 @@ TEST_F(ReplayLists, TheHeaderTogglesSwitchBetweenTheLists) {
     tap("Lessons");
     EXPECT_FALSE(isToggled("Replays"));
     EXPECT_TRUE(isToggled("Lessons"));
-    EXPECT_THAT(rows(), testing::Each(testing::Not(testing::HasSubstr("Empty"))));
+    EXPECT_THAT(rows(), ElementsAre("1. Alley Dock, Small Lot", "2. Alley Dock, Common Mistake"));
 
     press(Key::Left);
     EXPECT_EQ(rows().size(), 7);

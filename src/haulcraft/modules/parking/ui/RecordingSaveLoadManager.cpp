@@ -272,8 +272,6 @@ void RecordingSaveLoadManager::confirmSave(const SaveData& slot) {
 }
 
 void RecordingSaveLoadManager::askForDriveName(int slotIndex, const std::string& name) {
-    // A truck that rolled on while the user types would be recorded into a crash.
-    session_.tractor().stop();
     openPrompt(name, {this, [this, slotIndex] { saveDrive(slotIndex, prompt_->inputText()); }});
     hideList();
 }
@@ -320,6 +318,9 @@ void RecordingSaveLoadManager::showUnableToSave() {
 void RecordingSaveLoadManager::openPrompt(const std::string& name, scene::Action ok) {
     alertOpen_ = true;
     setControllersEnabled(false);
+    // With the controllers off nothing brakes, and a truck that rolled on while the user types would be recorded
+    // into a crash.
+    session_.tractor().stop();
     prompt_ = TextInputAlert::show({{"Cancel"}, {"OK", ok}}, {{Key::Enter, ok}});
     prompt_->setInputText(name);
     prompt_->addEventListener(scene::Event::CLOSE, this, [this] {

@@ -83,7 +83,7 @@ private:
     void deleteSlot(int slotIndex);
     void showUnableToSave();
 
-    /// Opens the name prompt, with the controllers off until it closes.
+    /// Opens the name prompt, with the truck stopped and the controllers off until it closes.
     void openPrompt(const std::string& name, scene::Action ok);
     void setControllersEnabled(bool enabled);
     void setListAnswersTouches(bool answers);

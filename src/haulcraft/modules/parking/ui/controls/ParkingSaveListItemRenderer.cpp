@@ -11,8 +11,6 @@ namespace haulcraft::parking {
 
 namespace {
 
-using toolkit::Anchor;
-
 constexpr double ICON_SIZE = 45;
 /// The name's margins above and below, in paddings.
 constexpr double NAME_MARGIN = 1.35;
@@ -57,10 +55,12 @@ void ParkingSaveListItemRenderer::commitData() {
     for (const auto& button : {btnEdit_, btnDelete_, btnImport_, btnExport_, btnInfo_})
         button->setIncludeInLayout(button->visible());
 
-    // A long name wraps before it reaches the buttons.
+    // The name keeps to the left, and a long one wraps before it reaches the buttons.
+    lgButtons_->validate();
+    const double buttons = type == SaveType::EMPTY_SAVE ? 0 : lgButtons_->width() + BUTTON_GAP;
+    lblName_->setMaxWidth(ITEM_WIDTH - 2 * padding_ - buttons);
     const double margin = PADDING * NAME_MARGIN * BaseRoadmereTheme::instance().themeScale();
-    const Anchor right = type == SaveType::EMPTY_SAVE ? Anchor{padding_} : Anchor{BUTTON_GAP, lgButtons_};
-    lblName_->setLayoutData({.left = padding_, .right = right, .top = margin, .bottom = margin});
+    lblName_->setLayoutData({.left = padding_, .top = margin, .bottom = margin});
 }
 
 std::shared_ptr<toolkit::Button> ParkingSaveListItemRenderer::addButton(std::string_view iconTextureName,
