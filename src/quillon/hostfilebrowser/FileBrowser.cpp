@@ -6,6 +6,7 @@
 #include "quillon/hostfilebrowser/FileNavigationEvent.hpp"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 
 namespace quillon {
