@@ -83,6 +83,10 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
 
 ParkingUI::~ParkingUI() = default;
 
+const LessonMetadataLoader& ParkingUI::lessonLoader() const {
+    return *saveLoadManager_->lessonsReader();
+}
+
 void ParkingUI::setState(ParkingState state) {
     const bool driving = state == ParkingState::DRIVING;
     if (driving)

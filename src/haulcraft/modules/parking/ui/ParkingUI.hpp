@@ -15,6 +15,7 @@ class ToggleButton;
 namespace haulcraft::parking {
 
 class CollisionNotice;
+class LessonMetadataLoader;
 class ReplayKeyboardController;
 class LotSettingsPanel;
 class ParkingSession;
@@ -40,6 +41,11 @@ public:
     ~ParkingUI() override;
 
     void setState(ParkingState state) override;
+
+    const VehicleControllers& controllers() const { return controllers_; }
+    /// The lessons, read while the screen is built.
+    /// Needs the lessons file to have been readable.
+    const LessonMetadataLoader& lessonLoader() const;
 
     void show() override;
     /// An open panel goes too, and comes back with `show()`.

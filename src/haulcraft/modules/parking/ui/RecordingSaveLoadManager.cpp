@@ -318,9 +318,6 @@ void RecordingSaveLoadManager::showUnableToSave() {
 void RecordingSaveLoadManager::openPrompt(const std::string& name, scene::Action ok) {
     alertOpen_ = true;
     setControllersEnabled(false);
-    // With the controllers off nothing brakes, and a truck that rolled on while the user types would be recorded
-    // into a crash.
-    session_.tractor().stop();
     prompt_ = TextInputAlert::show({{"Cancel"}, {"OK", ok}}, {{Key::Enter, ok}});
     prompt_->setInputText(name);
     prompt_->addEventListener(scene::Event::CLOSE, this, [this] {

@@ -46,6 +46,8 @@ public:
     bool isShowingSaveList() const { return currentList_ == ListKind::SAVE_LIST; }
     bool isShowingLoadList() const { return currentList_ == ListKind::LOAD_LIST; }
     bool isShowingLessonList() const { return currentList_ == ListKind::LESSONS_LIST; }
+    /// Null once the lessons file has failed.
+    const LessonMetadataLoader* lessonsReader() const { return lessonsReader_.get(); }
     /// Whether a name prompt or the delete question waits for its answer.
     bool isShowingAlert() const { return alertOpen_; }
 
@@ -83,7 +85,7 @@ private:
     void deleteSlot(int slotIndex);
     void showUnableToSave();
 
-    /// Opens the name prompt, with the truck stopped and the controllers off until it closes.
+    /// Opens the name prompt, with the controllers off (and so the truck stopped) until it closes.
     void openPrompt(const std::string& name, scene::Action ok);
     void setControllersEnabled(bool enabled);
     void setListAnswersTouches(bool answers);
