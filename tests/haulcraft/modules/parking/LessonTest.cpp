@@ -124,6 +124,24 @@ TEST_F(LessonTest, ALessonThatCannotBeMadeEndsTheFileButSparesTheOnesBefore) {
     EXPECT_EQ(lessons[0].name, "Test");
 }
 
+TEST_F(LessonTest, PausingDuringATimedNoteClosesItAndTheNextComesOnlyAfterResuming) {
+    openParking();
+    const auto lessons = loadLessons();
+    session().loadReplay(lesson(lessons, "Alley Dock, Small Lot"));
+    press(Key::Space);
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }));
+    press(Key::Space);
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }, 200));
+    ASSERT_FALSE(session().isReplayPaused()) << "the second note is timed";
+    session().pauseReplay();
+    EXPECT_FALSE(session().player()->openNote());
+    step(600);
+    EXPECT_FALSE(session().player()->openNote());
+    session().resumeReplay();
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }, 600));
+    EXPECT_EQ(session().player()->frameNumber(), lessons[0].metadata->annotations()[2].getStartInFrames());
+}
+
 TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {
     std::optional<Point> firstEnd;
     onEveryScreen([&] {

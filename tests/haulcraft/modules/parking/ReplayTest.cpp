@@ -3,6 +3,7 @@
 #include "amf/Writer.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/events/RecordingEvent.hpp"
+#include "haulcraft/modules/parking/recording/RecordedAction.hpp"
 #include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
 #include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "platform/Errors.hpp"
@@ -103,6 +104,8 @@ TEST_F(ReplayTest, AFinishedReplayStaysFinishedUntilItIsRestarted) {
     EXPECT_EQ(session().replayFramesLeft(), 1);
     const Point end = tractor().position();
     session().resumeReplay();
+    press(Key::P);
+    press(Key::Space);
     step(5);
     EXPECT_TRUE(session().isReplayPaused());
     EXPECT_EQ(tractor().position(), end);
@@ -114,6 +117,28 @@ TEST_F(ReplayTest, AFinishedReplayStaysFinishedUntilItIsRestarted) {
     EXPECT_THAT(events,
                 testing::ElementsAre("playbackStarted", "playbackFinished", "playbackRewound", "closedRecording"));
     EXPECT_THROW(session().replayFramesLeft(), platform::IllegalOperationError);
+}
+
+TEST_F(ReplayTest, TheReplayKeysPauseRestartAndClose) {
+    openParking();
+    driveALittle();
+    const SaveData drive = savedDrive("Keys", 0);
+    press(Key::Space);
+    session().loadReplay(drive);
+    step(30);
+    press(Key::P);
+    const int left = session().replayFramesLeft();
+    step(30);
+    EXPECT_EQ(session().replayFramesLeft(), left);
+    press(Key::Space);
+    EXPECT_LT(session().replayFramesLeft(), left);
+    press(Key::R);
+    EXPECT_GE(session().replayFramesLeft(), session().replayFramesTotal() - 2);
+    hold(Key::Up, 30);
+    EXPECT_EQ(session().state(), ParkingState::SETUP) << "the driving keys are off";
+    press(Key::Escape);
+    EXPECT_FALSE(session().isReplayActive());
+    EXPECT_TRUE(shows("Dockhand")) << "Esc left the replay, not the module";
 }
 
 TEST_F(ReplayTest, QuittingAReplayGivesTheUsersSetUpBack) {
@@ -274,6 +299,18 @@ TEST_F(ReplayTest, DisablingTheControllersStopsATruckUnderWay) {
     const Point stopped = tractor().position();
     step(30);
     EXPECT_EQ(tractor().position(), stopped);
+}
+
+TEST(RecordedActionTest, AnActionKeepsItsNameThroughTheStoredForm) {
+    const RecordedAction turn{RecordableVehicleAction::TURN_TOWARDS, 0.25, 12};
+    const SerializableRecordedAction stored = SerializableRecordedAction::parse(turn);
+    EXPECT_EQ(stored.action, "turnTowards");
+    const RecordedAction read = RecordedAction::parse(stored);
+    EXPECT_EQ(read.action, RecordableVehicleAction::TURN_TOWARDS);
+    EXPECT_EQ(read.frame, 12);
+    EXPECT_EQ(getAction("changeMaxSpeed"), RecordableVehicleAction::MAX_SPEED);
+    EXPECT_THROW(getAction("fly"), platform::ArgumentError);
+    EXPECT_TRUE(std::isnan(SerializableRecordedAction().value));
 }
 
 } // namespace
