@@ -49,7 +49,8 @@ protected:
         std::vector<toolkit::Button*> icons = findAll<toolkit::Button>();
         std::erase_if(icons,
                       [&](auto* button) { return !get<ParkingSaveListItemRenderer>(rowLabel).contains(*button); });
-        tap(*icons.at(icon));
+        // Import and Export stand between Delete and Info in a build that offers them.
+        tap(icon == INFO ? *icons.back() : *icons.at(icon));
     }
     bool isDriving() const { return !session().isBeingSetUp() && !session().isReplayActive(); }
     bool isToggled(std::string_view label) const { return get<toolkit::ToggleButton>(label).isSelected(); }
