@@ -49,7 +49,7 @@ protected:
         std::vector<toolkit::Button*> icons = findAll<toolkit::Button>();
         std::erase_if(icons,
                       [&](auto* button) { return !get<ParkingSaveListItemRenderer>(rowLabel).contains(*button); });
-        // Import and Export stand between Delete and Info in a build that offers them.
+        // Info comes last, after the file buttons of a build that has them.
         tap(icon == INFO ? *icons.back() : *icons.at(icon));
     }
     bool isDriving() const { return !session().isBeingSetUp() && !session().isReplayActive(); }
@@ -325,6 +325,19 @@ TEST_F(ReplayControls, AReplayIsPausedRewoundAndStoppedByItsButtons) {
     EXPECT_TRUE(shows("Dockhand"));
     EXPECT_EQ(find<ReplayProgressBar>(), nullptr);
     EXPECT_FALSE(findText("Forward"));
+}
+
+TEST_F(ReplayControls, ACrashInAReplayAdvisesThePlaybackButtonsAndGoesWithARewind) {
+    ASSERT_TRUE(driveUntil({Key::Up}, [&] { return hasCrashed(); }));
+    press({Key::S, Key::Digit1, Key::Enter});
+    EXPECT_FALSE(hasCrashed());
+    replaySlot(0);
+    ASSERT_TRUE(stepUntil([&] { return hasCrashed(); }, 3000));
+    wait(1);
+    EXPECT_TRUE(shows(ParkingConstants::REPLAY_COLLISION_NOTICE));
+    press(Key::R);
+    EXPECT_FALSE(hasCrashed());
+    EXPECT_TRUE(session().isReplayActive());
 }
 
 } // namespace

@@ -406,6 +406,7 @@ void ParkingUI::onPressInfo() {
     dispatchEvent(quillon::MenuEvent::PRESSED_INFO, quillon::MenuEvent(false));
 }
 
+// Closing a list clears both toggles.
 void ParkingUI::toggleLoadList() {
     if (saveLoadManager_->isShowingLoadList())
         saveLoadManager_->hideList();
@@ -460,14 +461,10 @@ bool ParkingUI::onSetupKey(scene::KeyboardEvent& event) {
         onPressInfo();
         return true;
     case scene::Key::R:
-        btnLessons_->setSelected(false);
         toggleLoadList();
-        btnReplays_->setSelected(saveLoadManager_->isShowingLoadList());
         return true;
     case scene::Key::L:
-        btnReplays_->setSelected(false);
         toggleLessonsList();
-        btnLessons_->setSelected(saveLoadManager_->isShowingLessonList());
         return true;
     case scene::Key::T:
         saveLoadManager_->hideList();
