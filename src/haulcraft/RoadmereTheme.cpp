@@ -1,6 +1,7 @@
 #include "haulcraft/RoadmereTheme.hpp"
 
 #include "haulcraft/modules/parking/ui/controls/CustomNumericStepper.hpp"
+#include "haulcraft/modules/parking/ui/controls/FileListItemRenderer.hpp"
 #include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "haulcraft/modules/parking/ui/controls/PresetListItemRenderer.hpp"
 namespace embedded {
@@ -36,6 +37,7 @@ void RoadmereTheme::initializeStyleProviders() {
     bindDefault<parking::CustomNumericStepper>(&RoadmereTheme::setCustomNumericStepperStyles);
     bindDefault<parking::PresetListItemRenderer>(&RoadmereTheme::setPresetListItemRendererStyles);
     bindDefault<parking::ParkingSaveListItemRenderer>(&RoadmereTheme::setParkingSaveListItemRendererStyles);
+    bindDefault<parking::FileListItemRenderer>(&RoadmereTheme::setFileListItemRendererStyles);
     bindCargoSliderStyles();
 }
 

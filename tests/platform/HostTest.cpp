@@ -1,5 +1,6 @@
 #include "platform/Host.hpp"
 
+#include "FakePortal.hpp"
 #include "platform/Log.hpp"
 #include "platform/ScopedVariable.hpp"
 #include "platform/TemporaryFolder.hpp"
@@ -24,10 +25,14 @@ protected:
         fs::permissions(home / "zenity", fs::perms::owner_all);
     }
 
-    SaveResult save(const std::string& name) {
+    /// Runs the other side meanwhile, if there is one.
+    SaveResult save(const std::string& name, const std::function<void()>& meanwhile = {}) {
         const auto dialog = host.openSaveDialog(name, contents);
-        while (!dialog->poll())
+        while (!dialog->poll()) {
+            if (meanwhile)
+                meanwhile();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return *dialog->poll();
     }
 
@@ -36,6 +41,8 @@ protected:
     ScopedVariable homeVariable{"HOME", home};
     ScopedVariable pathVariable{"PATH", home};
     ScopedVariable configVariable{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedVariable busVariable{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
+    ScopedVariable runtimeVariable{"XDG_RUNTIME_DIR", std::nullopt};
     Host host{{}};
     Bytes contents{1, 0, 2};
 };
@@ -100,6 +107,65 @@ TEST_F(HostTest, AnOpenSaveDialogHoldsNothingUp) {
 
     EXPECT_FALSE(host.openSaveDialog("drive", contents)->poll());
     EXPECT_LT(host.now() - start, std::chrono::seconds(30));
+}
+
+class PortalTest : public HostTest {
+protected:
+    FakePortal portal;
+    ScopedVariable portalBus{"DBUS_SESSION_BUS_ADDRESS", portal.address()};
+
+    SaveResult saveThroughPortal(const std::string& name) {
+        return save(name, [&] { portal.serve(); });
+    }
+};
+
+TEST_F(PortalTest, SavesWhereThePortalsChooserSays) {
+    portal.answer = {FakePortal::CHOSEN, "file://" + (home / "my%20drive%231.hcr").string()};
+    EXPECT_EQ(saveThroughPortal("drive.hcr").outcome, Outcome::Saved);
+    EXPECT_EQ(readFile(home / "my drive#1.hcr"), contents);
+    EXPECT_EQ(portal.suggestedName, "drive.hcr");
+    EXPECT_EQ(portal.suggestedFolder, host.documentsFolder());
+}
+
+TEST_F(PortalTest, TellsWhyThePortalSavedNothing) {
+    const std::pair<FakePortal::Answer, Outcome> cases[] = {
+        {{FakePortal::CANCELLED, ""}, Outcome::Cancelled},
+        {{FakePortal::ENDED, ""}, Outcome::Failed},
+        {{FakePortal::CHOSEN, "https://example.com/drive.hcr"}, Outcome::Failed},
+        {{FakePortal::CHOSEN, "file://" + home.string() + "/a%00b.hcr"}, Outcome::Failed},
+        {{FakePortal::CHOSEN, "file://" + (home / "missing" / "drive.hcr").string()}, Outcome::Failed},
+    };
+    for (const auto& [answer, outcome] : cases) {
+        portal.answer = answer;
+        const SaveResult result = saveThroughPortal("drive.hcr");
+        EXPECT_EQ(result.outcome, outcome) << answer.uri;
+        EXPECT_EQ(result.message.empty(), outcome == Outcome::Cancelled) << answer.uri;
+    }
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
+TEST_F(PortalTest, AClosedDialogWithdrawsItsQuestion) {
+    portal.answer = {FakePortal::NEVER, ""};
+    {
+        const auto dialog = host.openSaveDialog("drive.hcr", contents);
+        for (int wait = 0; wait < 1000 && portal.suggestedName.empty(); ++wait) {
+            EXPECT_FALSE(dialog->poll());
+            portal.serve();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    for (int wait = 0; wait < 1000 && !portal.withdrawn; ++wait) {
+        portal.serve();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(portal.withdrawn);
+}
+
+TEST_F(PortalTest, FallsBackToZenityWithoutAPortal) {
+    portal.leave();
+    installZenity(R"(echo "$path")");
+    EXPECT_EQ(saveThroughPortal("drive.hcr").outcome, Outcome::Saved);
+    EXPECT_EQ(readFile(home / "drive.hcr"), contents);
 }
 
 TEST_F(HostTest, RefusesLinksThatCouldStartAProgram) {

@@ -9,10 +9,7 @@ inline constexpr const char* TITLE = "Dockhand";
 
 inline constexpr int MAX_USER_SAVES = 7;
 inline constexpr const char* REPLAY_FILE_EXTENSION = ".hcr";
-/// Whether the replay rows offer to write a drive to a file, and to read one from a file into a slot: the build's
-/// options of the same names.
-inline constexpr bool ALLOW_REPLAY_EXPORT = HAULCRAFT_ALLOW_REPLAY_EXPORT;
-inline constexpr bool ALLOW_REPLAY_IMPORT = HAULCRAFT_ALLOW_REPLAY_IMPORT;
+// ALLOW_REPLAY_EXPORT and ALLOW_REPLAY_IMPORT come from the build, in ReplaySwitches.hpp.
 
 /// The base speed in feet per frame, of which each speed level allows a share.
 inline constexpr double MAX_SPEED = 0.4;

@@ -16,6 +16,8 @@ struct SaveLoadEvent : scene::Event {
     static constexpr Type PRESSED_DELETE{"pressedDelete"};
     static constexpr Type PRESSED_IMPORT{"pressedImport"};
     static constexpr Type PRESSED_EXPORT{"pressedExport"};
+    /// A replay was read from a file into its slot.
+    static constexpr Type IMPORTED{"imported"};
     static constexpr Type OPENED_LIST{"openedList"};
     static constexpr Type PRESSED_INFO{"pressedInfo"};
     static constexpr Type PRESSED_SAVE{"pressedSave"};

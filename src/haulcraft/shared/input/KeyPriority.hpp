@@ -5,6 +5,8 @@ namespace haulcraft::KeyPriority {
 
 inline constexpr int INFO_SCREEN = 8000;
 inline constexpr int ALERT = 950;
+/// Over the whole stage, above everything but alerts.
+inline constexpr int FILE_BROWSER = 900;
 inline constexpr int LIST = 100;
 inline constexpr int NUMERIC_STEPPER = 65;
 inline constexpr int SETTINGS_PANEL = 40;

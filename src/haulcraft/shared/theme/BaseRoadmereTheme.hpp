@@ -29,6 +29,7 @@ public:
     void setNarrowButtonStyles(toolkit::Button& button);
     void setBarGaugeProgressBarStyles(toolkit::ProgressBar& bar);
     void setParkingSaveListItemRendererStyles(toolkit::Control& row);
+    void setFileListItemRendererStyles(toolkit::Control& row);
 
 protected:
     BaseRoadmereTheme(const scene::AssetManager& assets, const scene::TextureAtlas& atlas, bool scaleToDPI);
@@ -82,6 +83,7 @@ private:
     void setIconButtonStyles(toolkit::Button& button);
     void setHomeButtonStyles(toolkit::Button& button);
     void setTextOnlyButtonStyles(toolkit::Button& button);
+    void setTextButtonStyles(toolkit::Button& button);
     void setSkinnyButtonStyles(toolkit::Button& button);
     void setModuleSelectButtonStyles(toolkit::Button& button);
     void setModuleSelectAboutButtonStyles(toolkit::Button& button);
@@ -133,6 +135,7 @@ private:
     void setScrollerStyles(toolkit::ScrollContainer& scroller);
     void setScrollContainerStyles(toolkit::ScrollContainer& container);
     void setListStyles(toolkit::List& list);
+    void setNoBackgroundListStyles(toolkit::List& list);
     void setPickerListStyles(toolkit::PickerList& picker);
     void setPickerListButtonStyles(toolkit::Button& button);
     void setPickerListItemRendererStyles(toolkit::TextItemRenderer& row);

@@ -49,6 +49,7 @@ void BaseRoadmereTheme::bindButtonStyles() {
     bind<Button>(ICON_BUTTON, &Theme::setIconButtonStyles);
     bind<Button>(HOME_BUTTON, &Theme::setHomeButtonStyles);
     bind<Button>(TEXT_ONLY_BUTTON, &Theme::setTextOnlyButtonStyles);
+    bind<Button>(TEXT_BUTTON, &Theme::setTextButtonStyles);
     bind<Button>(SKINNY_BUTTON, &Theme::setSkinnyButtonStyles);
     bind<Button>(MODULE_SELECT_BUTTON, &Theme::setModuleSelectButtonStyles);
     bind<Button>(MODULE_SELECT_ABOUT_BUTTON, &Theme::setModuleSelectAboutButtonStyles);
@@ -117,6 +118,16 @@ void BaseRoadmereTheme::setTextOnlyButtonStyles(Button& button) {
     setBaseButtonStyles(button);
     button.setTextFormat(formats_.largeDarkElementFormat);
     button.setTextFormat(State::Down, formats_.smallDarkElementFormat);
+    button.setBackground(Skins::plain(scene::BLACK));
+    button.background()->setAlpha(0);
+}
+
+/// Dark text on the page itself, greyed while pressed or disabled; the whole box still takes touches.
+void BaseRoadmereTheme::setTextButtonStyles(Button& button) {
+    setBaseButtonStyles(button);
+    button.setTextFormat(formats_.darkUIElementFormat);
+    button.setTextFormat(State::Down, formats_.darkUIDisabledElementFormat);
+    button.setTextFormat(State::Disabled, formats_.darkUIDisabledElementFormat);
     button.setBackground(Skins::plain(scene::BLACK));
     button.background()->setAlpha(0);
 }

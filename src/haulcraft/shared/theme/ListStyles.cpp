@@ -1,6 +1,7 @@
 #include "haulcraft/shared/controls/ListWithKeyboardSupport.hpp"
 #include "haulcraft/shared/theme/BaseRoadmereTheme.hpp"
 #include "haulcraft/shared/theme/Skins.hpp"
+#include "haulcraft/shared/theme/StyleNames.hpp"
 #include "toolkit/PickerList.hpp"
 #include "toolkit/TextItemRenderer.hpp"
 
@@ -22,6 +23,7 @@ void BaseRoadmereTheme::bindListStyles() {
     using Theme = BaseRoadmereTheme;
     bindDefault<toolkit::ScrollContainer>(&Theme::setScrollContainerStyles);
     bindDefault<toolkit::List>(&Theme::setListStyles);
+    bind<toolkit::List>(StyleNames::NO_BACKGROUND_LIST, &Theme::setNoBackgroundListStyles);
     bindDefault<TextItemRenderer>(&Theme::setItemRendererStyles);
     bindDefault<toolkit::PickerList>(&Theme::setPickerListStyles);
     bind<Button>(toolkit::PickerList::BUTTON_STYLE_NAME, &Theme::setPickerListButtonStyles);
@@ -46,6 +48,13 @@ void BaseRoadmereTheme::setListStyles(toolkit::List& list) {
     list.setMinimumDragDistance(0.35);
 }
 
+void BaseRoadmereTheme::setNoBackgroundListStyles(toolkit::List& list) {
+    setScrollerStyles(list);
+    list.setBackground(nullptr);
+    list.setPadding(0);
+    list.setMinimumDragDistance(0.35);
+}
+
 void BaseRoadmereTheme::setItemRendererStyles(TextItemRenderer& row) {
     const auto skin = Skins::plain(scene::WHITE, metrics_.gridSize, metrics_.gridSize);
     skin->setColorFor(State::UpAndSelected, 0xDDDDDD);
@@ -67,6 +76,19 @@ void BaseRoadmereTheme::setParkingSaveListItemRendererStyles(toolkit::Control& r
     for (const State state : {State::UpAndSelected, State::Focused, State::Down})
         skin->setColorFor(state, CHOSEN_COLOR);
     row.setBackground(skin);
+}
+
+void BaseRoadmereTheme::setFileListItemRendererStyles(toolkit::Control& row) {
+    const auto skin = Skins::plain(scene::WHITE);
+    skin->setColorFor(State::Hover, DROPDOWN_LIST_HOVER_COLOR);
+    for (const State state : {State::UpAndSelected, State::Down})
+        skin->setColorFor(state, 0xDDDDDD);
+    row.setBackground(skin);
+    const double gutter = metrics_.gutterSize;
+    const double small = metrics_.smallGutterSize;
+    row.setPadding({small, gutter, small, gutter});
+    row.setMinSize(metrics_.gridSize, metrics_.gridSize);
+    row.setMinTouchSize(metrics_.gridSize, metrics_.gridSize);
 }
 
 void BaseRoadmereTheme::setPickerListStyles(toolkit::PickerList& picker) {

@@ -31,6 +31,7 @@ inline constexpr std::string_view EXIT_FULLSCREEN_BUTTON = "exit-fullscreen-butt
 inline constexpr std::string_view STOP_BUTTON = "stop-button";
 inline constexpr std::string_view REWIND_BUTTON = "rewind-button";
 inline constexpr std::string_view SKINNY_BUTTON = "skinny-button";
+inline constexpr std::string_view TEXT_BUTTON = "text-button";
 inline constexpr std::string_view TEXT_ONLY_BUTTON = "text-only-button";
 inline constexpr std::string_view RED_TEXT_ONLY_BUTTON = "red-text-only-button";
 inline constexpr std::string_view STEERING_SLIDER_NUB = "steering-slider-nub";

@@ -3,6 +3,7 @@
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/ParkingSession.hpp"
 #include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
+#include "haulcraft/modules/parking/ui/ReplayFileTransfer.hpp"
 #include "haulcraft/modules/parking/ui/controls/ParkingSaveLoadList.hpp"
 #include "haulcraft/modules/parking/ui/screens/RecordingInfoScreen.hpp"
 #include "haulcraft/shared/controls/CancelOnlyAlert.hpp"
@@ -58,8 +59,10 @@ RecordingSaveLoadManager::RecordingSaveLoadManager(ParkingSession& session, cons
       btnSave_(btnSave),
       btnLoad_(btnLoad),
       btnLessons_(btnLessons),
-      lessonsReader_(scene::makeOwned<LessonMetadataLoader>()) {
+      lessonsReader_(scene::makeOwned<LessonMetadataLoader>()),
+      fileTransfer_(scene::makeOwned<ReplayFileTransfer>()) {
     lessonsReader_->addEventListener(scene::Event::IO_ERROR, this, &RecordingSaveLoadManager::onLessonsFailed);
+    fileTransfer_->addEventListener(SaveLoadEvent::IMPORTED, this, &RecordingSaveLoadManager::onImported);
     lessonsReader_->load();
     btnLoad_.setVisible(true);
 }
@@ -104,6 +107,7 @@ void RecordingSaveLoadManager::onDispose() {
     if (dialog_)
         dialog_->dispose();
     lessonsReader_.reset();
+    fileTransfer_.reset();
     EventDispatcher::onDispose();
 }
 
@@ -159,6 +163,8 @@ void RecordingSaveLoadManager::buildList() {
     list_->addEventListener(SaveLoadEvent::PRESSED_EDIT, this, &RecordingSaveLoadManager::onPressEdit);
     list_->addEventListener(SaveLoadEvent::PRESSED_DELETE, this, &RecordingSaveLoadManager::onPressDelete);
     list_->addEventListener(SaveLoadEvent::PRESSED_INFO, this, &RecordingSaveLoadManager::onPressInfo);
+    list_->addEventListener(SaveLoadEvent::PRESSED_EXPORT, this, &RecordingSaveLoadManager::onPressExport);
+    list_->addEventListener(SaveLoadEvent::PRESSED_IMPORT, this, &RecordingSaveLoadManager::onPressImport);
     list_->addEventListener(scene::Event::CLOSE, this, &RecordingSaveLoadManager::onListClosed);
 }
 
@@ -237,6 +243,23 @@ void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
     const auto sheet = scene::make<RecordingInfoScreen>(row, row.name);
     scene::mainStage().addChild(sheet);
     sheet->show();
+}
+
+void RecordingSaveLoadManager::onPressExport(const SaveLoadEvent& event) {
+    if (!alertOpen_ && !dialog_)
+        fileTransfer_->exportReplay(std::any_cast<SaveData>(event.saveData));
+}
+
+void RecordingSaveLoadManager::onPressImport(const SaveLoadEvent& event) {
+    if (!alertOpen_ && !dialog_)
+        fileTransfer_->importInto(std::any_cast<SaveData>(event.saveData).saveIndex);
+}
+
+void RecordingSaveLoadManager::onImported(const SaveLoadEvent& event) {
+    btnLoad_.setVisible(true);
+    hideList();
+    if (!session_.loadReplay(std::any_cast<SaveData>(event.saveData)))
+        dialog_ = showErrorAlert(UNREADABLE_RECORDING);
 }
 
 void RecordingSaveLoadManager::confirmSave(const SaveData& slot) {

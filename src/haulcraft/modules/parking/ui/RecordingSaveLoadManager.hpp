@@ -21,6 +21,7 @@ namespace haulcraft::parking {
 class LessonMetadataLoader;
 class ParkingSaveLoadList;
 class ParkingSession;
+class ReplayFileTransfer;
 
 /// Runs the three lists that drop down from "Save Replay", "Replays" and "Lessons", with their questions and prompts:
 /// a drive is saved into one of the replay slots, a stored drive is renamed, deleted or looked into, and a stored
@@ -72,6 +73,9 @@ private:
     void onPressEdit(const SaveLoadEvent& event);
     void onPressDelete(const SaveLoadEvent& event);
     void onPressInfo(const SaveLoadEvent& event);
+    void onPressExport(const SaveLoadEvent& event);
+    void onPressImport(const SaveLoadEvent& event);
+    void onImported(const SaveLoadEvent& event);
 
     void confirmSave(const SaveData& slot);
     void askForDriveName(int slotIndex, const std::string& name);
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<ParkingSaveLoadList> list_;
     std::optional<ListKind> currentList_;
     scene::Owned<LessonMetadataLoader> lessonsReader_;
+    scene::Owned<ReplayFileTransfer> fileTransfer_;
     /// The question, prompt or error that is open. Each carries the row that it is about, since keys may still move
     /// the selection of the list beneath it.
     scene::WeakRef<toolkit::Alert> dialog_;

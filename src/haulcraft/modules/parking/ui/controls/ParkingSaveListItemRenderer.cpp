@@ -1,6 +1,6 @@
 #include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 
-#include "haulcraft/modules/parking/ParkingConstants.hpp"
+#include "haulcraft/modules/parking/ReplaySwitches.hpp"
 #include "haulcraft/modules/parking/recording/SaveData.hpp"
 #include "haulcraft/modules/parking/ui/controls/TooltipDecorator.hpp"
 #include "haulcraft/shared/theme/BaseRoadmereTheme.hpp"
