@@ -49,7 +49,9 @@ int FullestLot::obstaclesInView() const {
 }
 
 void FullestLot::driveOff() {
-    driver_.press(Key::R);
+    // R ends a drive; in the set-up it would open the replay list instead.
+    if (session().state() == haulcraft::parking::ParkingState::DRIVING)
+        driver_.press(Key::R);
     driver_.keyDown(Key::Down);
 }
 
