@@ -79,9 +79,13 @@ void writeSeed(const char* store, const fs::path& file) {
     std::vector<amf::Member> members;
     for (const std::string& key : from.keys())
         members.push_back({key, from.get(key)});
-    fs::create_directories(file.parent_path());
-    if (platform::writeFile(file, amf::encode(amf::Value::object(members))))
-        std::exit(EXIT_FAILURE);
+    const std::vector<std::uint8_t> bytes = amf::encode(amf::Value::object(members));
+    // The reader's own target starts from all three.
+    for (const fs::path& copy : {file, file.parent_path().parent_path() / "amf" / file.parent_path().filename()}) {
+        fs::create_directories(copy.parent_path());
+        if (platform::writeFile(copy, bytes))
+            std::exit(EXIT_FAILURE);
+    }
 }
 
 } // namespace
