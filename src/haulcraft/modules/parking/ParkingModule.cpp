@@ -64,7 +64,7 @@ void ParkingModule::buildGame() {
     if (AppConstants::isMobile())
         vehicleControllers_.push_back(scene::makeOwned<SliderController>(gameStateController_));
 
-    gameSession_ = parent().addNew<ParkingSession>(*vehicleCollection_);
+    gameSession_ = parent().addNew<ParkingSession>(*vehicleCollection_, gameStateController_);
     gameStateController_.addToggleable(*gameSession_);
 
     gameUI_ = scene::make<ParkingUI>(*gameSession_, gameStateController_, *vehicleCollection_, vehicleControllers_);

@@ -1,8 +1,12 @@
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 
 #include "haulcraft/modules/parking/ParkingConstants.hpp"
+#include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
+#include "platform/Log.hpp"
 #include "platform/Numbers.hpp"
 #include "platform/Store.hpp"
+
+#include <fmt/core.h>
 
 namespace haulcraft::parking {
 namespace {
@@ -111,6 +115,50 @@ bool ParkingSave::saveCustomVehicle(const TractorProperties& tractor, const Trai
 
 bool ParkingSave::deleteVehicleByIndex(int index) {
     return store().commit({{TRACTORS, withoutEntry(TRACTORS, index)}, {TRAILERS, withoutEntry(TRAILERS, index)}});
+}
+
+bool ParkingSave::saveRecording(const SaveData& saveData) {
+    if (!saveData.recording() || saveData.saveIndex < 0)
+        return false;
+    const bool saved =
+        store().commit({{RECORDINGS, withEntry(RECORDINGS, saveData.saveIndex, saveData.recording()->toStored())}});
+    if (saved)
+        platform::trace(fmt::format("Recording saved to slot {}", saveData.saveIndex));
+    return saved;
+}
+
+std::vector<SaveData> ParkingSave::getSavedRecordings() {
+    std::vector<SaveData> slots;
+    const amf::Value entries = store().get(RECORDINGS);
+    for (const amf::Value& entry : entries.elements()) {
+        const int index = static_cast<int>(slots.size());
+        if (entry.isNothing()) {
+            slots.emplace_back("", SaveType::EMPTY_SAVE, nullptr, index);
+        } else if (auto record = SerializableRecording::fromStored(entry)) {
+            slots.push_back(RecordingLoader::createSaveDataWrapper(
+                std::make_shared<SerializableRecording>(std::move(*record)), index));
+        } else {
+            slots.emplace_back(entry["name"].stringOr(fmt::format("Recording {}", index)), SaveType::USER_SAVE, nullptr,
+                               index);
+        }
+    }
+    return slots;
+}
+
+std::shared_ptr<SerializableRecording> ParkingSave::getSavedRecording(int index) {
+    platform::trace(fmt::format("[ParkingSave] reading the recording in slot {}", index));
+    const auto slots = getSavedRecordings();
+    return index >= 0 && index < std::ssize(slots) ? slots[index].recording() : nullptr;
+}
+
+bool ParkingSave::deleteRecording(int index) {
+    if (index < 0 || index >= numSavedRecordings())
+        return store().flush();
+    return store().commit({{RECORDINGS, withEntry(RECORDINGS, index, nullptr)}});
+}
+
+int ParkingSave::numSavedRecordings() {
+    return static_cast<int>(store().get(RECORDINGS).elements().size());
 }
 
 int ParkingSave::selectedTractorIndex() {

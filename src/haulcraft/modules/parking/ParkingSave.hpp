@@ -1,7 +1,6 @@
 #pragma once
 
-#include "haulcraft/modules/parking/vehicle/TractorProperties.hpp"
-#include "haulcraft/modules/parking/vehicle/TrailerProperties.hpp"
+#include "haulcraft/modules/parking/recording/SaveData.hpp"
 
 #include <vector>
 
@@ -33,6 +32,19 @@ public:
     [[nodiscard]] static bool saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer,
                                                 int index);
     [[nodiscard]] static bool deleteVehicleByIndex(int index);
+
+    /// The replay slots. A stored drive's record goes into its slot, which may lie past the end; written at once.
+    [[nodiscard]] static bool saveRecording(const SaveData& saveData);
+    /// One row per slot that was ever used, in slot order. A record that cannot be replayed is listed as a stored
+    /// drive without its record, so that it can still be deleted or overwritten.
+    static std::vector<SaveData> getSavedRecordings();
+    /// Null for an empty slot, one past the end, or one that cannot be replayed.
+    static std::shared_ptr<SerializableRecording> getSavedRecording(int index);
+    /// Empties the slot; the others keep their places. Written at once.
+    [[nodiscard]] static bool deleteRecording(int index);
+    /// Also after every slot has been emptied.
+    static bool hasSavedRecordings() { return numSavedRecordings() > 0; }
+    static int numSavedRecordings();
 
     static int selectedTractorIndex();
     static void setSelectedTractorIndex(int index);

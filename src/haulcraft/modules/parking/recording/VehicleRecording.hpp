@@ -1,6 +1,6 @@
 #pragma once
 
-#include "haulcraft/modules/parking/vehicle/VehicleProperties.hpp"
+#include "haulcraft/modules/parking/recording/SerializableRecording.hpp"
 #include "scene/AnimationClock.hpp"
 #include "scene/Geometry.hpp"
 
@@ -27,6 +27,11 @@ public:
     scene::Point getPosition(int index) const { return positions_.at(index); }
     double getRotation(int index) const { return rotations_.at(index); }
     double getTireRotation(int index) const { return tireRotations_.at(index); }
+
+    /// A record of the frames and the limits in force; the rest of it is the saver's to fill.
+    SerializableRecording serialize() const;
+    /// A recording of the record's frames, on its own copy of the record's limits.
+    static scene::Owned<VehicleRecording> parseRecording(const SerializableRecording& record);
 
     /// The frames of the animation clock that have passed while the recording ran.
     int elapsedFrames() const { return elapsedFrames_; }

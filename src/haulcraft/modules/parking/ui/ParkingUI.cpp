@@ -2,10 +2,12 @@
 
 #include "haulcraft/modules/parking/ParkingSession.hpp"
 #include "haulcraft/modules/parking/events/CollisionEvent.hpp"
+#include "haulcraft/modules/parking/events/RecordingEvent.hpp"
 #include "haulcraft/modules/parking/events/SettingsChangedEvent.hpp"
 #include "haulcraft/modules/parking/events/VehicleControllerEvent.hpp"
 #include "haulcraft/modules/parking/ui/controls/CollisionNotice.hpp"
 #include "haulcraft/modules/parking/ui/controls/CoordinateLabel.hpp"
+#include "haulcraft/modules/parking/ui/input/ReplayKeyboardController.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
 #include "haulcraft/modules/parking/ui/panels/TruckSettingsPanel.hpp"
 #include "haulcraft/shared/input/KeyPriority.hpp"
@@ -46,7 +48,11 @@ void placeAtRightEdge(toolkit::Control& control, double stageWidth, double y) {
 
 ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateController, VehicleCollection& catalogue,
                      const VehicleControllers& controllers)
-    : Menu(nullptr, false), session_(session), stateController_(stateController), controllers_(controllers) {
+    : Menu(nullptr, false),
+      session_(session),
+      stateController_(stateController),
+      controllers_(controllers),
+      replayKeys_(scene::makeOwned<ReplayKeyboardController>(session)) {
     stateController_.addToggleable(*this);
     buildHeader();
     buildDriveButtons();
@@ -58,6 +64,8 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
 
     listenToControllers();
     session_.addEventListener(CollisionEvent::HIT_OBSTACLE, this, &ParkingUI::showCollisionNotice);
+    session_.addEventListener(RecordingEvent::PLAYBACK_STARTED, this, &ParkingUI::onPlaybackStarted);
+    session_.addEventListener(RecordingEvent::CLOSED_RECORDING, this, &ParkingUI::onReplayClosed);
     addEventListener(Event::ADDED_TO_STAGE, this, &ParkingUI::onFirstAddedToStage);
 }
 
@@ -70,6 +78,19 @@ void ParkingUI::setState(ParkingState state) {
     btnSaveReplay_->setVisible(driving);
     btnReset_->setSelected(false);
     collisionNotice_->remove();
+}
+
+void ParkingUI::onPlaybackStarted() {
+    closePanels();
+    replayKeys_->enableEvents();
+    for (const auto& controller : controllers_)
+        controller->setEnabled(false);
+}
+
+void ParkingUI::onReplayClosed() {
+    replayKeys_->disableEvents();
+    for (const auto& controller : controllers_)
+        controller->setEnabled(true);
 }
 
 void ParkingUI::show() {

@@ -14,6 +14,7 @@ class ToggleButton;
 namespace haulcraft::parking {
 
 class CollisionNotice;
+class ReplayKeyboardController;
 class LotSettingsPanel;
 class ParkingSession;
 class SettingsPanelBase;
@@ -56,6 +57,9 @@ private:
     void onStartedInput(scene::Event& event);
     void onTopSpeed(SettingsChangedEvent& event);
     void showCollisionNotice();
+    /// The replay keys stand in for the driving controllers while a replay is loaded.
+    void onPlaybackStarted();
+    void onReplayClosed();
 
     /// Shows that panel alone; null closes both.
     void openPanel(SettingsPanelBase* panel);
@@ -77,6 +81,7 @@ private:
     ParkingSession& session_;
     ParkingStateController& stateController_;
     const VehicleControllers& controllers_;
+    scene::Owned<ReplayKeyboardController> replayKeys_;
 
     std::shared_ptr<toolkit::Header> header_;
     std::shared_ptr<toolkit::Button> btnHome_;

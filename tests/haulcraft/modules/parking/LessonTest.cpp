@@ -1,0 +1,157 @@
+#include "ParkingTest.hpp"
+#include "haulcraft/modules/parking/lessons/LessonInfoScreen.hpp"
+#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
+#include "platform/Errors.hpp"
+#include "toolkit/Callout.hpp"
+#include "toolkit/Label.hpp"
+
+#include <fmt/core.h>
+
+namespace haulcraft::parking {
+namespace {
+
+using scene::Point;
+
+constexpr double UNITS_PER_FOOT = ParkingSessionLayout::feetToUnits(1);
+
+std::string lessonsFile(std::string_view annotations, std::string_view filename = "90good.hcr") {
+    return fmt::format("<lessons><lesson><filename>{}</filename><displayname>Test</displayname>"
+                       "<description>[b]Test[/b]</description><annotations>{}</annotations></lesson></lessons>",
+                       filename, annotations);
+}
+
+class LessonTest : public ParkingTest {
+protected:
+    /// The lessons as the lessons list gets them.
+    std::vector<SaveData> loadLessons() {
+        auto loader = scene::makeOwned<LessonMetadataLoader>();
+        bool ready = false;
+        loader->addEventListener(LessonMetadataLoader::READY, loader.get(), [&ready] { ready = true; });
+        loader->load();
+        EXPECT_TRUE(stepUntil([&] { return ready; }));
+        return loader->lessons();
+    }
+
+    const SaveData& lesson(const std::vector<SaveData>& lessons, std::string_view name) {
+        return *std::ranges::find(lessons, name, &SaveData::name);
+    }
+
+    /// Plays the lesson through, closing the sheet and each pausing note by a key, and gives the notes' texts.
+    std::vector<std::string> playThrough(const SaveData& lesson) {
+        std::vector<std::string> notes;
+        EXPECT_TRUE(session().loadReplay(lesson));
+        EXPECT_TRUE(find<LessonInfoScreen>() && showsPart(lesson.name)) << "the sheet comes first";
+        EXPECT_THAT(illFittingTexts(), testing::IsEmpty());
+        press(Key::Space);
+        const auto finished = [&] { return session().player()->isFinished(); };
+        while (!finished()) {
+            stepUntil([&] { return finished() || session().player()->openNote(); }, 4000);
+            if (toolkit::Callout* note = session().player()->openNote()) {
+                for (const auto& part : note->children()) {
+                    if (const auto* label = dynamic_cast<const toolkit::Label*>(part.get()))
+                        notes.push_back(label->text());
+                }
+                EXPECT_THAT(illFittingTexts(), testing::IsEmpty()) << notes.back();
+                if (session().isReplayPaused())
+                    press(Key::Enter);
+                else
+                    stepUntil([&] { return !session().player()->openNote(); });
+            }
+        }
+        return notes;
+    }
+
+    double degreesOffSquare() const { return std::abs(trailer().rotation()) * 180 / std::numbers::pi; }
+};
+
+TEST_F(LessonTest, NotesComeUpAtTheirFramesAndPointWhereTheySay) {
+    const Annotation timed(2, 3, "Timed", Point{89.9, 55});
+    EXPECT_EQ(timed.getStartInFrames(), 120);
+    EXPECT_EQ(timed.getEndInFrames(), 300);
+    EXPECT_EQ(Annotation(1.5, platform::NOT_A_NUMBER, "Pause", {}).getStartInFrames(), 90);
+    EXPECT_EQ(Annotation(9, 0, "Pause", {}).getEndInFrames(), -1);
+    EXPECT_THROW(Annotation(0, 1, "", {}), platform::ArgumentError);
+    EXPECT_THROW(Annotation(-1, 1, "Early", {}), platform::RangeError);
+    EXPECT_THROW(Annotation(platform::NOT_A_NUMBER, 1, "Never", {}), platform::RangeError);
+
+    for (const auto& [text, spot] :
+         std::vector<std::pair<std::string, std::optional<Point>>>{{"89, 55", Point{89, 55}},
+                                                                   {"89.9,55", Point{89, 55}},
+                                                                   {" -3, +7x", Point{-3, 7}},
+                                                                   {"89", {}},
+                                                                   {"1, 2, 3", {}},
+                                                                   {"a, b", {}}}) {
+        EXPECT_EQ(LessonMetadataLoader::parsePosition(text), spot) << text;
+    }
+    EXPECT_EQ(LessonMetadataLoader::convertDescription("\t[b]Title[/b]\n\tText"), "<b>Title</b>\nText");
+}
+
+TEST_F(LessonTest, AWronglyWrittenPositionIsToldOfAndTheNotePointsAtTheTractor) {
+    openParking({.files = {{"ParkingLessons.xml",
+                            lessonsFile("<annotation><start>0.1</start><text>Here</text><position>12</position>"
+                                        "</annotation>")}}});
+    auto lessons = loadLessons();
+    EXPECT_TRUE(shows("Invalid position format: 12"));
+    press(Key::Enter);
+    EXPECT_FALSE(shows("Invalid position format: 12")) << "the alert has a button that the keyboard reaches";
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_FALSE(lessons[0].metadata->annotations()[0].position());
+    session().loadReplay(lessons[0]);
+    press(Key::Space);
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }));
+    const scene::Rect note = session().player()->openNote()->getBounds(stage());
+    const scene::Rect cab = tractor().getBounds(stage());
+    EXPECT_LT(std::min(std::abs(note.bottom() - cab.y), std::abs(note.y - cab.bottom())), 40);
+}
+
+TEST_F(LessonTest, ALessonWhoseReplayCannotBeReadIsLeftOutAfterAnAlert) {
+    openParking({.files = {{"ParkingLessons.xml", lessonsFile("", "missing.hcr")}}});
+    EXPECT_THAT(loadLessons(), testing::IsEmpty());
+    EXPECT_TRUE(shows("Unable to load recording missing.hcr"));
+    takeErrors();
+}
+
+TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {
+    std::optional<Point> firstEnd;
+    onEveryScreen([&] {
+        enterParking();
+        const auto lessons = loadLessons();
+        ASSERT_EQ(lessons.size(), 2u);
+        EXPECT_EQ(lessons[0].listName(), "1. Alley Dock, Small Lot");
+        const SaveData& small = lesson(lessons, "Alley Dock, Small Lot");
+        std::vector<std::string> texts;
+        for (const Annotation& note : small.metadata->annotations())
+            texts.push_back(note.text());
+        EXPECT_EQ(playThrough(small), texts) << "every note appears";
+
+        EXPECT_FALSE(hasCrashed());
+        EXPECT_LT(degreesOffSquare(), 2);
+        const scene::Rect rig = trailer().bounds();
+        const ObstacleTrailer& space = **std::ranges::find_if(layout().row()->obstacleTrailers(),
+                                                              [](const auto& parked) { return !parked->isEnabled(); });
+        const double halfSpace = session().parkingSpaceWidth() * UNITS_PER_FOOT / 2;
+        EXPECT_GT(rig.x, space.bounds().center().x - halfSpace);
+        EXPECT_LT(rig.right(), space.bounds().center().x + halfSpace);
+        EXPECT_LT(layout().bottomWall().bounds().y - rig.bottom(), 3 * UNITS_PER_FOOT);
+
+        const Point end = trailer().position() - Point{0, layout().topWall().bounds().bottom()};
+        if (!firstEnd)
+            firstEnd = end;
+        EXPECT_NEAR(end.x, firstEnd->x, 0.5);
+        EXPECT_NEAR(end.y, firstEnd->y, 0.5);
+    });
+}
+
+TEST_F(LessonTest, TheCommonMistakeEndsAgainstTheFarWall) {
+    onEveryScreen([&] {
+        enterParking();
+        const auto lessons = loadLessons();
+        const SaveData& mistake = lesson(lessons, "Alley Dock, Common Mistake");
+        EXPECT_EQ(playThrough(mistake).size(), mistake.metadata->annotations().size());
+        EXPECT_TRUE(hasCrashed());
+        EXPECT_LT(tractor().bounds().y - layout().topWall().bounds().bottom(), 1);
+    });
+}
+
+} // namespace
+} // namespace haulcraft::parking
