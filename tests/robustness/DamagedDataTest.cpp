@@ -1,4 +1,5 @@
 #include "driver/DataFiles.hpp"
+#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/shared/screens/InfoScreenBase.hpp"
 #include "platform/Errors.hpp"
 #include "stress/Errands.hpp"
@@ -73,10 +74,53 @@ TEST_P(DamagedDataFile, GivesItsAlertAndTheUserCanLeave) {
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedDataFile, testing::ValuesIn(DATA_FILES));
 
+/// The lessons and their replays, which the lessons' own reader reads for the lesson list.
+const DataFile LESSON_FILES[] = {
+    {haulcraft::parking::LessonMetadataLoader::FILE_NAME, PARKING.key, ""},
+    {".hcr", PARKING.key, "Unable to load recording "},
+};
+
+struct DamagedLessonFile : support::AppTest, testing::WithParamInterface<DataFile> {
+    void check(const std::string& name, const std::optional<std::string>& remains) {
+        SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
+        start({.screen = driver::PHONE, .files = {{name, remains}}});
+        open(*this, PARKING);
+        auto reader = scene::makeOwned<haulcraft::parking::LessonMetadataLoader>();
+        bool ended = false;
+        for (const scene::Event::Type outcome :
+             {haulcraft::parking::LessonMetadataLoader::READY, scene::Event::IO_ERROR})
+            reader->addEventListener(outcome, reader.get(), [&ended] { ended = true; });
+        reader->load();
+        ASSERT_TRUE(stepUntil([&] { return ended; }));
+        if (GetParam().alert.empty()) {
+            EXPECT_TRUE(reader->lessons().empty());
+        } else {
+            EXPECT_THAT(get<toolkit::Alert>().message(), HasSubstr(GetParam().alert + name));
+            EXPECT_EQ(reader->lessons().size(), std::ranges::count_if(driver::dataFiles(), [](const auto& file) {
+                                                    return file.first.ends_with(".hcr");
+                                                }) - 1);
+        }
+        escapeHome(*this);
+    }
+};
+
+TEST_P(DamagedLessonFile, IsLeftOutWithItsAlertAndTheUserCanLeave) {
+    for (const auto& [name, content] : driver::dataFiles()) {
+        if (!describes(GetParam(), name))
+            continue;
+        for (const auto& remains : remainsOf(content))
+            check(name, remains);
+    }
+    EXPECT_TRUE(isRunning()) << "There is no such file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedLessonFile, testing::ValuesIn(LESSON_FILES));
+
 TEST(DamagedDataFiles, AreAllInTheTable) {
-    for (const auto& file : driver::dataFiles())
-        EXPECT_TRUE(std::ranges::any_of(DATA_FILES, [&](auto& row) { return describes(row, file.first); }))
-            << file.first;
+    for (const auto& file : driver::dataFiles()) {
+        const auto isRow = [&](auto& row) { return describes(row, file.first); };
+        EXPECT_TRUE(std::ranges::any_of(DATA_FILES, isRow) || std::ranges::any_of(LESSON_FILES, isRow)) << file.first;
+    }
 }
 
 struct DamagedArtwork : support::AppTest, testing::WithParamInterface<std::string> {};
