@@ -1,5 +1,7 @@
-// The parking module's store, with whatever values: everything that the module reads back, and its writes over them.
+// The parking module's store, with whatever values: everything that the module reads back, its replays included, and
+// its writes over them.
 
+#include "Lots.hpp"
 #include "StoredValues.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 
@@ -25,6 +27,11 @@ void readEverything() {
             (void)trailer->inUnits();
     }
     (void)ParkingSave::numStoredVehicles();
+    for (const haulcraft::parking::SaveData& slot : ParkingSave::getSavedRecordings())
+        (void)slot.listName();
+    for (int index = 0; index <= ParkingSave::numSavedRecordings(); ++index)
+        (void)ParkingSave::getSavedRecording(index);
+    (void)ParkingSave::hasSavedRecordings();
     (void)ParkingSave::selectedTractorIndex();
     (void)ParkingSave::topSpeed();
     (void)ParkingSave::KCRA();
@@ -35,6 +42,19 @@ void readEverything() {
     (void)ParkingSave::lastFileBrowseDirectory();
     (void)ParkingSave::showWarningForOutdatedRecordingFormat();
     (void)ParkingSave::hasUsedKeyboardControls();
+}
+
+/// What the replay list does: saves a drive beyond the last slot and over the first, and empties one.
+void editRecordings() {
+    const int count = ParkingSave::numSavedRecordings();
+    for (const haulcraft::parking::SaveData& slot : ParkingSave::getSavedRecordings()) {
+        if (!slot.recording())
+            continue;
+        (void)ParkingSave::saveRecording({"Again", slot.type, slot.recording(), count});
+        (void)ParkingSave::saveRecording({"Over", slot.type, slot.recording(), 0});
+        break;
+    }
+    (void)ParkingSave::deleteRecording(count / 2);
 }
 
 /// What the vehicle sheet does: saves a pair over the last one and beyond it, and deletes one.
@@ -56,10 +76,12 @@ void editVehicles() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::knowTheLots();
     fuzz::fillStore(ParkingSave::SAVE_NAME, {data, size});
     ParkingSave::initSave();
     readEverything();
     editVehicles();
+    editRecordings();
     readEverything();
     return 0;
 }

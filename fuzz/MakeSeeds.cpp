@@ -1,9 +1,12 @@
-// Writes a first input for each fuzz target: the stores as the modules themselves fill them, one AMF 3 object each.
-// Usage: fuzz-seeds FOLDER
+// Writes a first input for each fuzz target: the stores as the modules themselves fill them, one AMF 3 object each,
+// and the replay files that are given, which also go into the parking store's slots.
+// Usage: fuzz-seeds FOLDER [REPLAY-FILE...]
 
+#include "Lots.hpp"
 #include "amf/Writer.hpp"
 #include "haulcraft/modules/hos/HOSSave.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
+#include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
 #include "haulcraft/modules/scaling/ScalingSave.hpp"
 #include "platform/Files.hpp"
 #include "platform/Host.hpp"
@@ -18,6 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace haulcraft;
+
+/// Copies each replay file among the replay target's seeds, and stores the drives in the slots.
+void addReplays(const std::vector<fs::path>& files, const fs::path& folder) {
+    fs::create_directories(folder);
+    int slot = 0;
+    for (const fs::path& file : files) {
+        const std::optional<platform::Bytes> bytes = platform::readFile(file);
+        if (!bytes)
+            std::exit(EXIT_FAILURE);
+        fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+        if (const auto row = haulcraft::parking::RecordingLoader::parseRecording(*bytes, slot)) {
+            if (!parking::ParkingSave::saveRecording({row->name, row->type, row->recording(), slot++}))
+                std::exit(EXIT_FAILURE);
+        }
+    }
+}
 
 void fillParking() {
     parking::ParkingSave::initSave();
@@ -91,8 +110,8 @@ void writeSeed(const char* store, const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "Usage: fuzz-seeds FOLDER\n");
+    if (argc < 2) {
+        fmt::print(stderr, "Usage: fuzz-seeds FOLDER [REPLAY-FILE...]\n");
         return EXIT_FAILURE;
     }
     const fs::path folder = argv[1];
@@ -100,6 +119,8 @@ int main(int argc, char** argv) {
     fs::remove_all(stores);
     platform::Host host({.identifier = "com.roadmere.haulcraft", .dataFolder = stores});
     fillParking();
+    fuzz::knowTheLots();
+    addReplays({argv + 2, argv + argc}, folder / "replay");
     fillScaling();
     fillHours();
     writeSeed(parking::ParkingSave::SAVE_NAME, folder / "dockdrill" / "modules");
