@@ -44,9 +44,25 @@ bool describes(const DataFile& row, const std::string& name) {
     return row.name.starts_with('.') ? name.ends_with(row.name) : name == row.name;
 }
 
-struct DamagedDataFile : support::AppTest, testing::WithParamInterface<DataFile> {
-    void check(const std::string& name, const std::optional<std::string>& remains) {
-        SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
+/// Runs the check once for each file of the row, missing, empty and cut short.
+struct Damaging : support::AppTest, testing::WithParamInterface<DataFile> {
+    virtual void check(const std::string& name, const std::optional<std::string>& remains) = 0;
+
+    void damageEach() {
+        for (const auto& [name, content] : driver::dataFiles()) {
+            if (!describes(GetParam(), name))
+                continue;
+            for (const auto& remains : remainsOf(content)) {
+                SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
+                check(name, remains);
+            }
+        }
+        EXPECT_TRUE(isRunning()) << "There is no such file";
+    }
+};
+
+struct DamagedDataFile : Damaging {
+    void check(const std::string& name, const std::optional<std::string>& remains) override {
         start({.screen = driver::PHONE, .edition = GetParam().edition, .files = {{name, remains}}});
         if (auto* greeting = find<toolkit::Alert>())
             greeting->close();
@@ -63,13 +79,7 @@ struct DamagedDataFile : support::AppTest, testing::WithParamInterface<DataFile>
 };
 
 TEST_P(DamagedDataFile, GivesItsAlertAndTheUserCanLeave) {
-    for (const auto& [name, content] : driver::dataFiles()) {
-        if (!describes(GetParam(), name))
-            continue;
-        for (const auto& remains : remainsOf(content))
-            check(name, remains);
-    }
-    EXPECT_TRUE(isRunning()) << "There is no such file";
+    damageEach();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedDataFile, testing::ValuesIn(DATA_FILES));
@@ -80,9 +90,8 @@ const DataFile LESSON_FILES[] = {
     {".hcr", PARKING.key, "Unable to load recording "},
 };
 
-struct DamagedLessonFile : support::AppTest, testing::WithParamInterface<DataFile> {
-    void check(const std::string& name, const std::optional<std::string>& remains) {
-        SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
+struct DamagedLessonFile : Damaging {
+    void check(const std::string& name, const std::optional<std::string>& remains) override {
         start({.screen = driver::PHONE, .files = {{name, remains}}});
         open(*this, PARKING);
         auto reader = scene::makeOwned<haulcraft::parking::LessonMetadataLoader>();
@@ -105,13 +114,7 @@ struct DamagedLessonFile : support::AppTest, testing::WithParamInterface<DataFil
 };
 
 TEST_P(DamagedLessonFile, IsLeftOutWithItsAlertAndTheUserCanLeave) {
-    for (const auto& [name, content] : driver::dataFiles()) {
-        if (!describes(GetParam(), name))
-            continue;
-        for (const auto& remains : remainsOf(content))
-            check(name, remains);
-    }
-    EXPECT_TRUE(isRunning()) << "There is no such file";
+    damageEach();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedLessonFile, testing::ValuesIn(LESSON_FILES));
