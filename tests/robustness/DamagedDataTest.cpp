@@ -31,6 +31,8 @@ const DataFile DATA_FILES[] = {
     {"ScalingAbout.xml", Key::I, "", haulcraft::SCALING_EDITION},
     {"ParkingScenarios.xml", PARKING.key, "Error loading parking scenarios."},
     {"ParkingPresets.xml", PARKING.key, "Error loading vehicle presets."},
+    {"ParkingLessons.xml", PARKING.key, "Unable to load Lessons"},
+    {".hcr", PARKING.key, "Unable to load recording "},
     {"ScalingConfig.xml", SCALING.key, "ScalingConfig.xml"},
     {"HOSPresets.xml", HOURS.key, "HOSPresets.xml"},
 };

@@ -1,6 +1,9 @@
-// The parking simulator: the lots, the settings panels, a drive and the tractor editor.
+// The parking simulator: the lots, the settings panels, a drive, the tractor editor and the lessons.
 
+#include "haulcraft/modules/parking/ParkingSession.hpp"
+#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/modules/parking/scenarios/Scenarios.hpp"
+#include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "tour/Tour.hpp"
 
 namespace tour {
@@ -53,6 +56,36 @@ void editTractor(Tour& tour) {
     tour.tap("Back");
 }
 
+std::vector<haulcraft::parking::SaveData> loadLessons(Tour& tour) {
+    const auto& loader = tour.get<haulcraft::parking::ParkingUI>().lessonLoader();
+    tour.stepUntil([&] { return loader.isReady(); });
+    return loader.lessons();
+}
+
+/// The introduction, each note as it comes up, and the end.
+void playLesson(Tour& tour, const haulcraft::parking::SaveData& lesson) {
+    auto& session = tour.get<haulcraft::parking::ParkingSession>();
+    session.loadReplay(lesson);
+    tour.step();
+    tour.shoot("lesson-sheet");
+    tour.press(Key::Space);
+    const auto finished = [&] { return session.player()->isFinished(); };
+    while (!finished()) {
+        tour.stepUntil([&] { return finished() || session.player()->openNote(); }, 4000);
+        if (!session.player()->openNote())
+            continue;
+        tour.wait(0.3);
+        tour.shoot("lesson-note");
+        if (session.isReplayPaused())
+            tour.press(Key::Enter);
+        else
+            tour.stepUntil([&] { return !session.player()->openNote(); });
+    }
+    tour.wait(1);
+    tour.shoot("lesson-end");
+    session.quitReplay();
+}
+
 const Chapter chapter("parking", [](Tour& tour) {
     tour.tap("Parking");
     tour.stepUntil([&] { return tour.shows("Dockhand"); });
@@ -63,6 +96,9 @@ const Chapter chapter("parking", [](Tour& tour) {
     tour.wait(0.2);
     tour.tap("Info");
     tour.shoot("info");
+    tour.press(Key::Escape);
+    for (const auto& lesson : loadLessons(tour))
+        playLesson(tour, lesson);
 });
 
 } // namespace

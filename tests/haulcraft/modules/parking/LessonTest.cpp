@@ -1,6 +1,7 @@
 #include "ParkingTest.hpp"
 #include "haulcraft/modules/parking/lessons/LessonInfoScreen.hpp"
 #include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
+#include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "platform/Errors.hpp"
 #include "toolkit/Callout.hpp"
 #include "toolkit/Label.hpp"
@@ -24,12 +25,9 @@ class LessonTest : public ParkingTest {
 protected:
     /// The lessons as the lessons list gets them.
     std::vector<SaveData> loadLessons() {
-        auto loader = scene::makeOwned<LessonMetadataLoader>();
-        bool ready = false;
-        loader->addEventListener(LessonMetadataLoader::READY, loader.get(), [&ready] { ready = true; });
-        loader->load();
-        EXPECT_TRUE(stepUntil([&] { return ready; }));
-        return loader->lessons();
+        const LessonMetadataLoader& loader = get<ParkingUI>().lessonLoader();
+        EXPECT_TRUE(stepUntil([&] { return loader.isReady(); }));
+        return loader.lessons();
     }
 
     const SaveData& lesson(const std::vector<SaveData>& lessons, std::string_view name) {
@@ -109,6 +107,39 @@ TEST_F(LessonTest, ALessonWhoseReplayCannotBeReadIsLeftOutAfterAnAlert) {
     EXPECT_THAT(loadLessons(), testing::IsEmpty());
     EXPECT_TRUE(shows("Unable to load recording missing.hcr"));
     takeErrors();
+}
+
+TEST_F(LessonTest, ALessonThatCannotBeMadeEndsTheFileButSparesTheOnesBefore) {
+    const std::string good = lessonsFile("<annotation><start>1</start><text>Fine</text></annotation>");
+    const std::string bad = fmt::format(
+        "<lesson><filename>90noroom.hcr</filename><displayname>Bad</displayname><description>x</description>"
+        "<annotations><annotation><start>1</start><text></text></annotation></annotations></lesson>");
+    const std::string later = "<lesson><filename>90noroom.hcr</filename><displayname>Later</displayname>"
+                              "<description>x</description><annotations/></lesson>";
+    std::string both = good;
+    both.insert(both.rfind("</lessons>"), bad + later);
+    openParking({.files = {{"ParkingLessons.xml", both}}});
+    const auto lessons = loadLessons();
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].name, "Test");
+}
+
+TEST_F(LessonTest, PausingDuringATimedNoteClosesItAndTheNextComesOnlyAfterResuming) {
+    openParking();
+    const auto lessons = loadLessons();
+    session().loadReplay(lesson(lessons, "Alley Dock, Small Lot"));
+    press(Key::Space);
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }));
+    press(Key::Space);
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }, 200));
+    ASSERT_FALSE(session().isReplayPaused()) << "the second note is timed";
+    session().pauseReplay();
+    EXPECT_FALSE(session().player()->openNote());
+    step(600);
+    EXPECT_FALSE(session().player()->openNote());
+    session().resumeReplay();
+    ASSERT_TRUE(stepUntil([&] { return session().player()->openNote(); }, 600));
+    EXPECT_EQ(session().player()->frameNumber(), lessons[0].metadata->annotations()[2].getStartInFrames());
 }
 
 TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {

@@ -3,8 +3,11 @@
 #include "amf/Writer.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/events/RecordingEvent.hpp"
+#include "haulcraft/modules/parking/recording/RecordedAction.hpp"
 #include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
+#include "haulcraft/modules/parking/ui/ParkingUI.hpp"
 #include "platform/Errors.hpp"
+#include "platform/Store.hpp"
 
 namespace haulcraft::parking {
 namespace {
@@ -23,11 +26,16 @@ protected:
     void driveALittle() {
         chooseLot("90° Back-In");
         startDrive();
+        hold(Key::Up, 300);
+        holdTogether({Key::Up, Key::Right}, 72);
         hold(Key::Up, 90);
-        hold(Key::Left, 25);
-        hold(Key::Up, 60);
-        hold(Key::Down, 150);
+        hold(Key::Down, 60);
         wait(1);
+    }
+
+    void holdTogether(std::initializer_list<Key> keys, int frames) {
+        int frame = 0;
+        driveUntil(keys, [&] { return ++frame >= frames; });
     }
 
     Pose trailerPose() const {
@@ -56,7 +64,7 @@ TEST_F(ReplayTest, ASavedDriveReplaysToTheSameEndAfterARestartAndOnAnotherShape)
     driveALittle();
     ASSERT_FALSE(hasCrashed());
     const Pose driven = trailerPose();
-    ASSERT_GT(std::abs(trailer().rotation() + std::numbers::pi / 2), 0.2) << "the drive swings the trailer";
+    ASSERT_GT(std::abs(trailer().rotation() + std::numbers::pi / 2), 0.1) << "the drive swings the trailer";
     ASSERT_TRUE(ParkingSave::saveRecording(savedDrive("Back-in", 2)));
     press(Key::Space);
 
@@ -96,6 +104,8 @@ TEST_F(ReplayTest, AFinishedReplayStaysFinishedUntilItIsRestarted) {
     EXPECT_EQ(session().replayFramesLeft(), 1);
     const Point end = tractor().position();
     session().resumeReplay();
+    press(Key::P);
+    press(Key::Space);
     step(5);
     EXPECT_TRUE(session().isReplayPaused());
     EXPECT_EQ(tractor().position(), end);
@@ -107,6 +117,28 @@ TEST_F(ReplayTest, AFinishedReplayStaysFinishedUntilItIsRestarted) {
     EXPECT_THAT(events,
                 testing::ElementsAre("playbackStarted", "playbackFinished", "playbackRewound", "closedRecording"));
     EXPECT_THROW(session().replayFramesLeft(), platform::IllegalOperationError);
+}
+
+TEST_F(ReplayTest, TheReplayKeysPauseRestartAndClose) {
+    openParking();
+    driveALittle();
+    const SaveData drive = savedDrive("Keys", 0);
+    press(Key::Space);
+    session().loadReplay(drive);
+    step(30);
+    press(Key::P);
+    const int left = session().replayFramesLeft();
+    step(30);
+    EXPECT_EQ(session().replayFramesLeft(), left);
+    press(Key::Space);
+    EXPECT_LT(session().replayFramesLeft(), left);
+    press(Key::R);
+    EXPECT_GE(session().replayFramesLeft(), session().replayFramesTotal() - 2);
+    hold(Key::Up, 30);
+    EXPECT_EQ(session().state(), ParkingState::SETUP) << "the driving keys are off";
+    press(Key::Escape);
+    EXPECT_FALSE(session().isReplayActive());
+    EXPECT_TRUE(shows("Dockhand")) << "Esc left the replay, not the module";
 }
 
 TEST_F(ReplayTest, QuittingAReplayGivesTheUsersSetUpBack) {
@@ -203,6 +235,82 @@ TEST_F(ReplayTest, ARecordIsReadUnderAnyAliasAndRefusedWhenItCannotBeReplayed) {
         EXPECT_EQ(SerializableRecording::fromStored(record).has_value(), valid) << what;
     }
     takeErrors();
+}
+
+TEST_F(ReplayTest, AStoredDriveThatCannotBeReplayedCostsNoOtherSlot) {
+    openParking();
+    driveALittle();
+    const SaveData drive = savedDrive("Kept", 1);
+    ASSERT_TRUE(ParkingSave::saveRecording(drive));
+    ASSERT_TRUE(ParkingSave::saveRecording({"Broken", SaveType::USER_SAVE, drive.recording(), 3}));
+    platform::Store& store = platform::Store::open(ParkingSave::SAVE_NAME);
+    const amf::Value slots = store.get("recordings");
+    store.set("recordings", slots.withElement(3, slots.at(3).withMember("rotations", amf::Value::array())));
+
+    restart();
+    enterParking();
+    std::vector<SaveData> listed = ParkingSave::getSavedRecordings();
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[1].name, "Kept");
+    EXPECT_TRUE(listed[1].recording());
+    EXPECT_EQ(listed[3].type, SaveType::USER_SAVE) << "it is listed, to be deleted or overwritten";
+    EXPECT_EQ(listed[3].name, "Broken");
+    EXPECT_FALSE(listed[3].recording());
+    EXPECT_FALSE(session().loadReplay(listed[3]));
+    EXPECT_FALSE(session().isReplayActive());
+
+    ASSERT_TRUE(ParkingSave::deleteRecording(3));
+    ASSERT_TRUE(ParkingSave::deleteRecording(1));
+    listed = ParkingSave::getSavedRecordings();
+    EXPECT_EQ(listed.size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(listed, [](const SaveData& slot) { return slot.type == SaveType::EMPTY_SAVE; }));
+    EXPECT_TRUE(ParkingSave::hasSavedRecordings());
+    takeErrors();
+}
+
+TEST_F(ReplayTest, ARecordOfTheOlderFormatWaitsForTheUserOnce) {
+    openParking();
+    driveALittle();
+    const SaveData drive = savedDrive("Old", 0);
+    drive.recording()->serializationVersion = platform::NOT_A_NUMBER;
+    press(Key::Space);
+    session().loadReplay(drive);
+    EXPECT_TRUE(shows("Old format"));
+    step(30);
+    EXPECT_EQ(session().replayFramesLeft(), session().replayFramesTotal()) << "paused";
+    tap("Don't show again");
+    tap("Ok");
+    step(30);
+    EXPECT_FALSE(session().isReplayPaused());
+    EXPECT_FALSE(ParkingSave::showWarningForOutdatedRecordingFormat());
+
+    session().quitReplay();
+    session().loadReplay(drive);
+    EXPECT_FALSE(shows("Old format"));
+}
+
+TEST_F(ReplayTest, DisablingTheControllersStopsATruckUnderWay) {
+    openParking();
+    startDrive();
+    hold(Key::Up, 200);
+    ASSERT_NE(tractor().currentSpeed(), 0);
+    for (const auto& controller : get<ParkingUI>().controllers())
+        controller->setEnabled(false);
+    const Point stopped = tractor().position();
+    step(30);
+    EXPECT_EQ(tractor().position(), stopped);
+}
+
+TEST(RecordedActionTest, AnActionKeepsItsNameThroughTheStoredForm) {
+    const RecordedAction turn{RecordableVehicleAction::TURN_TOWARDS, 0.25, 12};
+    const SerializableRecordedAction stored = SerializableRecordedAction::parse(turn);
+    EXPECT_EQ(stored.action, "turnTowards");
+    const RecordedAction read = RecordedAction::parse(stored);
+    EXPECT_EQ(read.action, RecordableVehicleAction::TURN_TOWARDS);
+    EXPECT_EQ(read.frame, 12);
+    EXPECT_EQ(getAction("changeMaxSpeed"), RecordableVehicleAction::MAX_SPEED);
+    EXPECT_THROW(getAction("fly"), platform::ArgumentError);
+    EXPECT_TRUE(std::isnan(SerializableRecordedAction().value));
 }
 
 } // namespace

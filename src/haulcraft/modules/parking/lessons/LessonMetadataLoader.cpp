@@ -61,12 +61,12 @@ std::string LessonMetadataLoader::convertDescription(std::string_view text) {
 void LessonMetadataLoader::parseXML() {
     int index = 0;
     try {
-        for (const pugi::xml_node lesson : xml().children("lesson"))
-            readLesson(lesson, index++);
-    } catch (const std::invalid_argument& error) {
-        platform::trace(
-            fmt::format("[LessonMetadataLoader] lesson {} and later are left out: {}", index, error.what()));
-    } catch (const std::out_of_range& error) {
+        for (const pugi::xml_node lesson : xml().children("lesson")) {
+            readLesson(lesson, index);
+            ++index;
+        }
+    } catch (const std::logic_error& error) {
+        // A lesson that its records refuse ends the file; the lessons before it still load.
         platform::trace(
             fmt::format("[LessonMetadataLoader] lesson {} and later are left out: {}", index, error.what()));
     }
@@ -121,6 +121,7 @@ void LessonMetadataLoader::release(RecordingLoader& loader) {
     if (!loaders_.empty())
         return;
     std::ranges::stable_sort(lessons_, {}, &SaveData::saveIndex);
+    ready_ = true;
     dispatchEvent(READY);
 }
 

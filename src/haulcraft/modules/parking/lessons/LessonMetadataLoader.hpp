@@ -20,6 +20,8 @@ public:
 
     /// In the order in which their replays loaded, and in the file's order from "ready" on.
     const std::vector<SaveData>& lessons() const { return lessons_; }
+    /// Whether "ready" has been sent.
+    bool isReady() const { return ready_; }
 
     /// "89, 55": two whole numbers of feet, read as far as they are digits. Nothing for text of any other shape.
     static std::optional<scene::Point> parsePosition(std::string_view text);
@@ -37,6 +39,7 @@ private:
     std::map<std::string, std::shared_ptr<const LessonMetadata>, std::less<>> metadata_;
     std::vector<SaveData> lessons_;
     std::vector<scene::Owned<RecordingLoader>> loaders_;
+    bool ready_ = false;
 };
 
 } // namespace haulcraft::parking

@@ -155,10 +155,8 @@ std::optional<SerializableRecording> SerializableRecording::fromStored(const amf
         return read(stored);
     } catch (const RecordError& error) {
         platform::trace(fmt::format("[SerializableRecording] refused: {}", error.what()));
-    } catch (const amf::TypeError& error) {
-        platform::trace(fmt::format("[SerializableRecording] refused: {}", error.what()));
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace haulcraft::parking

@@ -5,11 +5,13 @@
 #include "haulcraft/modules/parking/events/RecordingEvent.hpp"
 #include "haulcraft/modules/parking/events/SettingsChangedEvent.hpp"
 #include "haulcraft/modules/parking/events/VehicleControllerEvent.hpp"
+#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/modules/parking/ui/controls/CollisionNotice.hpp"
 #include "haulcraft/modules/parking/ui/controls/CoordinateLabel.hpp"
 #include "haulcraft/modules/parking/ui/input/ReplayKeyboardController.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
 #include "haulcraft/modules/parking/ui/panels/TruckSettingsPanel.hpp"
+#include "haulcraft/shared/controls/ErrorAlert.hpp"
 #include "haulcraft/shared/input/KeyPriority.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "haulcraft/shared/theme/StyleNames.hpp"
@@ -52,7 +54,8 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
       session_(session),
       stateController_(stateController),
       controllers_(controllers),
-      replayKeys_(scene::makeOwned<ReplayKeyboardController>(session)) {
+      replayKeys_(scene::makeOwned<ReplayKeyboardController>(session)),
+      lessonLoader_(scene::makeOwned<LessonMetadataLoader>()) {
     stateController_.addToggleable(*this);
     buildHeader();
     buildDriveButtons();
@@ -67,6 +70,7 @@ ParkingUI::ParkingUI(ParkingSession& session, ParkingStateController& stateContr
     session_.addEventListener(RecordingEvent::PLAYBACK_STARTED, this, &ParkingUI::onPlaybackStarted);
     session_.addEventListener(RecordingEvent::CLOSED_RECORDING, this, &ParkingUI::onReplayClosed);
     addEventListener(Event::ADDED_TO_STAGE, this, &ParkingUI::onFirstAddedToStage);
+    loadLessons();
 }
 
 void ParkingUI::setState(ParkingState state) {
@@ -78,6 +82,11 @@ void ParkingUI::setState(ParkingState state) {
     btnSaveReplay_->setVisible(driving);
     btnReset_->setSelected(false);
     collisionNotice_->remove();
+}
+
+void ParkingUI::loadLessons() {
+    lessonLoader_->addEventListener(Event::IO_ERROR, this, [] { showErrorAlert("Unable to load Lessons"); });
+    lessonLoader_->load();
 }
 
 void ParkingUI::onPlaybackStarted() {

@@ -14,6 +14,7 @@ class ToggleButton;
 namespace haulcraft::parking {
 
 class CollisionNotice;
+class LessonMetadataLoader;
 class ReplayKeyboardController;
 class LotSettingsPanel;
 class ParkingSession;
@@ -33,6 +34,10 @@ public:
               const VehicleControllers& controllers);
 
     void setState(ParkingState state) override;
+
+    const VehicleControllers& controllers() const { return controllers_; }
+    /// The lessons, read while the screen is built.
+    const LessonMetadataLoader& lessonLoader() const { return *lessonLoader_; }
 
     void show() override;
     /// An open panel goes too, and comes back with `show()`.
@@ -60,6 +65,7 @@ private:
     /// The replay keys stand in for the driving controllers while a replay is loaded.
     void onPlaybackStarted();
     void onReplayClosed();
+    void loadLessons();
 
     /// Shows that panel alone; null closes both.
     void openPanel(SettingsPanelBase* panel);
@@ -82,6 +88,7 @@ private:
     ParkingStateController& stateController_;
     const VehicleControllers& controllers_;
     scene::Owned<ReplayKeyboardController> replayKeys_;
+    scene::Owned<LessonMetadataLoader> lessonLoader_;
 
     std::shared_ptr<toolkit::Header> header_;
     std::shared_ptr<toolkit::Button> btnHome_;

@@ -24,6 +24,12 @@ void VehicleController::setState(ParkingState state) {
     onStateChanged();
 }
 
+void VehicleController::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled && vehicle_ && isDriving())
+        vehicle_->stop();
+}
+
 void VehicleController::advanceTime(double /*seconds*/) {
     if (!enabled_ || !isActive())
         return;

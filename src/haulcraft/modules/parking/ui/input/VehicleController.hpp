@@ -22,7 +22,8 @@ public:
 
     /// A controller that is not enabled takes no keys.
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Disabling takes the only brake away, so a truck under way stops at once.
+    void setEnabled(bool enabled);
 
     bool isActive() const { return active_.get() == this; }
     /// Takes over from whichever controller was driving.
