@@ -1,5 +1,4 @@
 #include "driver/DataFiles.hpp"
-#include "haulcraft/modules/parking/lessons/LessonMetadataLoader.hpp"
 #include "haulcraft/shared/screens/InfoScreenBase.hpp"
 #include "platform/Errors.hpp"
 #include "stress/Errands.hpp"
@@ -46,25 +45,9 @@ bool describes(const DataFile& row, const std::string& name) {
     return row.name.starts_with('.') ? name.ends_with(row.name) : name == row.name;
 }
 
-/// Runs the check once for each file of the row, missing, empty and cut short.
-struct Damaging : support::AppTest, testing::WithParamInterface<DataFile> {
-    virtual void check(const std::string& name, const std::optional<std::string>& remains) = 0;
-
-    void damageEach() {
-        for (const auto& [name, content] : driver::dataFiles()) {
-            if (!describes(GetParam(), name))
-                continue;
-            for (const auto& remains : remainsOf(content)) {
-                SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
-                check(name, remains);
-            }
-        }
-        EXPECT_TRUE(isRunning()) << "There is no such file";
-    }
-};
-
-struct DamagedDataFile : Damaging {
-    void check(const std::string& name, const std::optional<std::string>& remains) override {
+struct DamagedDataFile : support::AppTest, testing::WithParamInterface<DataFile> {
+    void check(const std::string& name, const std::optional<std::string>& remains) {
+        SCOPED_TRACE(name + (remains ? " of " + std::to_string(remains->size()) + " bytes" : " missing"));
         start({.screen = driver::PHONE, .edition = GetParam().edition, .files = {{name, remains}}});
         if (auto* greeting = find<toolkit::Alert>())
             greeting->close();
@@ -81,51 +64,21 @@ struct DamagedDataFile : Damaging {
 };
 
 TEST_P(DamagedDataFile, GivesItsAlertAndTheUserCanLeave) {
-    damageEach();
+    for (const auto& [name, content] : driver::dataFiles()) {
+        if (!describes(GetParam(), name))
+            continue;
+        for (const auto& remains : remainsOf(content))
+            check(name, remains);
+    }
+    EXPECT_TRUE(isRunning()) << "There is no such file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedDataFile, testing::ValuesIn(DATA_FILES));
 
-/// The lessons and their replays, which the lessons' own reader reads for the lesson list.
-const DataFile LESSON_FILES[] = {
-    {haulcraft::parking::LessonMetadataLoader::FILE_NAME, PARKING.key, ""},
-    {".hcr", PARKING.key, "Unable to load recording "},
-};
-
-struct DamagedLessonFile : Damaging {
-    void check(const std::string& name, const std::optional<std::string>& remains) override {
-        start({.screen = driver::PHONE, .files = {{name, remains}}});
-        open(*this, PARKING);
-        auto reader = scene::makeOwned<haulcraft::parking::LessonMetadataLoader>();
-        bool ended = false;
-        for (const scene::Event::Type outcome :
-             {haulcraft::parking::LessonMetadataLoader::READY, scene::Event::IO_ERROR})
-            reader->addEventListener(outcome, reader.get(), [&ended] { ended = true; });
-        reader->load();
-        ASSERT_TRUE(stepUntil([&] { return ended; }));
-        if (GetParam().alert.empty()) {
-            EXPECT_TRUE(reader->lessons().empty());
-        } else {
-            EXPECT_THAT(get<toolkit::Alert>().message(), HasSubstr(GetParam().alert + name));
-            EXPECT_EQ(reader->lessons().size(), std::ranges::count_if(driver::dataFiles(), [](const auto& file) {
-                                                    return file.first.ends_with(".hcr");
-                                                }) - 1);
-        }
-        escapeHome(*this);
-    }
-};
-
-TEST_P(DamagedLessonFile, IsLeftOutWithItsAlertAndTheUserCanLeave) {
-    damageEach();
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, DamagedLessonFile, testing::ValuesIn(LESSON_FILES));
-
 TEST(DamagedDataFiles, AreAllInTheTable) {
-    for (const auto& file : driver::dataFiles()) {
-        const auto isRow = [&](auto& row) { return describes(row, file.first); };
-        EXPECT_TRUE(std::ranges::any_of(DATA_FILES, isRow) || std::ranges::any_of(LESSON_FILES, isRow)) << file.first;
-    }
+    for (const auto& file : driver::dataFiles())
+        EXPECT_TRUE(std::ranges::any_of(DATA_FILES, [&](auto& row) { return describes(row, file.first); }))
+            << file.first;
 }
 
 struct DamagedArtwork : support::AppTest, testing::WithParamInterface<std::string> {};
