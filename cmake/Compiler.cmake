@@ -27,3 +27,8 @@ if(HAULCRAFT_SANITIZE)
     target_compile_definitions(haulcraft_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(haulcraft_options INTERFACE ${sanitizers})
 endif()
+
+# The fuzz targets want coverage of everything that they link; only they bring libFuzzer's own main.
+if(HAULCRAFT_FUZZ)
+    target_compile_options(haulcraft_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -15,8 +15,8 @@ namespace {
 
 using scene::DisplayObject;
 
-/// Where an alert's message stops being the same every time.
-constexpr const char* START_OF_DETAIL = "\":\n";
+/// Where an alert's message stops being the same every time: at a quoted name, a colon or a line's end.
+constexpr const char* START_OF_DETAIL = "\"':\n";
 
 /// Walks happen at every action, and casts are slow under the sanitizers; so each class is examined once.
 struct Kind {

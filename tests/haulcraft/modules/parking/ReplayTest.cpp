@@ -227,6 +227,7 @@ TEST_F(ReplayTest, ARecordIsReadUnderAnyAliasAndRefusedWhenItCannotBeReplayed) {
              {"no rotations", good.withMember("rotations", nullptr), false},
              {"lists of unequal length", good.withMember("tireRotations", amf::Value::array()), false},
              {"a point off the map", withPoint(amf::Value::object({{"x", platform::NOT_A_NUMBER}, {"y", 2}})), false},
+             {"a frame that is no point", withPoint(7), false},
              {"no tractor", good.withMember("tractorProperties", nullptr), false},
              {"no vehicle limits", good.withMember("vehicleProperties", 3), false},
              {"an infinite start", good.withMember("tractorX", platform::INFINITE), false},

@@ -50,8 +50,10 @@ std::vector<double> angles(const amf::Value& stored, std::string_view member) {
 
 std::vector<scene::Point> points(const amf::Value& stored, std::string_view member) {
     std::vector<scene::Point> points;
-    for (const amf::Value& point : list(stored, member))
+    for (const amf::Value& point : list(stored, member)) {
+        require(point.isObject(), member);
         points.push_back({finite(point["x"], member), finite(point["y"], member)});
+    }
     return points;
 }
 

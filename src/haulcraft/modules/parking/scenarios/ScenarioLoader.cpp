@@ -51,9 +51,13 @@ ParkingScenario::Values readScenario(pugi::xml_node element) {
 
 } // namespace
 
-void ScenarioLoader::parseXML() {
-    for (auto element = requiredChild(xml(), "scenario"); element; element = element.next_sibling("scenario"))
+void ScenarioLoader::addScenarios(pugi::xml_node root) {
+    for (auto element = requiredChild(root, "scenario"); element; element = element.next_sibling("scenario"))
         Scenarios::addScenario(std::make_shared<ParkingScenario>(readScenario(element)));
+}
+
+void ScenarioLoader::parseXML() {
+    addScenarios(xml());
 }
 
 } // namespace haulcraft::parking
