@@ -138,8 +138,10 @@ std::vector<SaveData> ParkingSave::getSavedRecordings() {
             slots.push_back(RecordingLoader::createSaveDataWrapper(
                 std::make_shared<SerializableRecording>(std::move(*record)), index));
         } else {
-            slots.emplace_back(entry["name"].stringOr(fmt::format("Recording {}", index)), SaveType::USER_SAVE, nullptr,
-                               index);
+            // A slot that does not hold a record of any shape still gets a row, so that it can be overwritten.
+            const std::string unnamed = fmt::format("Recording {}", index);
+            slots.emplace_back(entry.isObject() ? entry["name"].stringOr(unnamed) : unnamed, SaveType::USER_SAVE,
+                               nullptr, index);
         }
     }
     return slots;

@@ -246,12 +246,15 @@ TEST_F(ReplayTest, AStoredDriveThatCannotBeReplayedCostsNoOtherSlot) {
     ASSERT_TRUE(ParkingSave::saveRecording({"Broken", SaveType::USER_SAVE, drive.recording(), 3}));
     platform::Store& store = platform::Store::open(ParkingSave::SAVE_NAME);
     const amf::Value slots = store.get("recordings");
-    store.set("recordings", slots.withElement(3, slots.at(3).withMember("rotations", amf::Value::array())));
+    store.set("recordings", slots.withElement(3, slots.at(3).withMember("rotations", amf::Value::array()))
+                                .withElement(4, amf::Value(12.5)));
 
     restart();
     enterParking();
     std::vector<SaveData> listed = ParkingSave::getSavedRecordings();
-    ASSERT_EQ(listed.size(), 4u);
+    ASSERT_EQ(listed.size(), 5u);
+    EXPECT_EQ(listed[4].name, "Recording 4") << "a slot that holds no record at all is listed too";
+    EXPECT_FALSE(listed[4].recording());
     EXPECT_EQ(listed[1].name, "Kept");
     EXPECT_TRUE(listed[1].recording());
     EXPECT_EQ(listed[3].type, SaveType::USER_SAVE) << "it is listed, to be deleted or overwritten";
@@ -262,8 +265,9 @@ TEST_F(ReplayTest, AStoredDriveThatCannotBeReplayedCostsNoOtherSlot) {
 
     ASSERT_TRUE(ParkingSave::deleteRecording(3));
     ASSERT_TRUE(ParkingSave::deleteRecording(1));
+    ASSERT_TRUE(ParkingSave::deleteRecording(4));
     listed = ParkingSave::getSavedRecordings();
-    EXPECT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed.size(), 5u);
     EXPECT_TRUE(std::ranges::all_of(listed, [](const SaveData& slot) { return slot.type == SaveType::EMPTY_SAVE; }));
     EXPECT_TRUE(ParkingSave::hasSavedRecordings());
     takeErrors();
