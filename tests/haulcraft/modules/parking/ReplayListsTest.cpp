@@ -128,6 +128,9 @@ TEST_F(ReplayLists, ARenameReopensTheListItWasMadeIn) {
         EXPECT_THAT(rows(), ElementsAre(testing::StartsWith("1. "), before, testing::_, testing::_, testing::_,
                                         testing::_, testing::_));
         EXPECT_EQ(stored(0), list == Key::S ? "Saved" : "Replayed");
+        if (list == Key::R) {
+            EXPECT_TRUE(isToggled("Replays"));
+        }
         press({Key::Back, Key::Escape});
     }
 }
@@ -217,8 +220,9 @@ TEST_F(ReplayLists, LBeforeTheLessonsAreReadOpensTheirListOnceTheyAre) {
     press(Key::P);
     ASSERT_TRUE(stepUntil([&] { return shows("Dockhand"); }));
     press(Key::L);
-    EXPECT_FALSE(isToggled("Lessons"));
+    EXPECT_EQ(isToggled("Lessons"), rows().size() == 2);
     ASSERT_TRUE(stepUntil([&] { return rows().size() == 2; }, 60));
+    EXPECT_TRUE(isToggled("Lessons"));
     EXPECT_THAT(rows(), ElementsAre("1. Alley Dock, Small Lot", "2. Alley Dock, Common Mistake"));
 
     press({Key::Down, Key::I});

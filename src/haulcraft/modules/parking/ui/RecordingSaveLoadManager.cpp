@@ -155,6 +155,8 @@ void RecordingSaveLoadManager::showList(ListKind kind, std::vector<SaveData> row
     list_->setVisible(true);
     list_->scrollTo({}, 0);
     currentList_ = kind;
+    // A list that opens again after a rename or a delete is lit on its button as well.
+    updateToggles();
 }
 
 void RecordingSaveLoadManager::buildList() {
