@@ -43,6 +43,9 @@ public:
 
     const Matrix& toWindow() const { return state_.toWindow; }
     bool isClippedAway(const Rect& target) const { return !state_.toWindow.map(target).intersects(state_.clip); }
+    /// What of the current space can be seen, as a rectangle around it: an object that repeats a shape far beyond the
+    /// window draws only the repeats that fall within.
+    Rect visibleArea() const { return state_.toWindow.inverted().map(state_.clip); }
     GlyphCache& glyphs() const { return glyphs_; }
 
 private:

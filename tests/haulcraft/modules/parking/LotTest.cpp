@@ -56,6 +56,16 @@ TEST_F(LotTest, ALotIsFittedToTheStageAndItsRowAlignedWithTheWalls) {
     ASSERT_EQ(findAll<TickMarks>().size(), 3);
     EXPECT_NEAR(findAll<TickMarks>().back()->tick(1).x, 5.4, 0.02);
 
+    // However far the camera stretches a wall, only the ticks in sight are drawn.
+    TickMarks& topTicks = *findAll<TickMarks>().front();
+    layout().topWall().setWidth(1e9);
+    topTicks.refit();
+    EXPECT_GT(topTicks.numTicks(), 10'000'000);
+    const auto [first, last] = topTicks.visibleTicks({200, 0, 1000, 10});
+    EXPECT_LE(topTicks.tick(first).right(), 200);
+    EXPECT_GE(topTicks.tick(last - 1).x, 1000);
+    EXPECT_LT(last - first, 1000);
+
     chooseLot("Parallel Parking");
     EXPECT_DOUBLE_EQ(session().scaleX(), 0.7);
     EXPECT_EQ(session().y(), 227);

@@ -4,6 +4,9 @@
 #include "platform/Numbers.hpp"
 #include "scene/Painter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace haulcraft::parking {
 namespace {
 
@@ -37,8 +40,22 @@ scene::Rect TickMarks::boundsUnder(const scene::Matrix& matrix) const {
 }
 
 void TickMarks::render(scene::Painter& painter) const {
-    for (int index = 0; index < numTicks_; ++index)
+    // A wall that the camera stretches far beyond the stage would otherwise draw millions of ticks a frame.
+    const auto [first, last] = visibleTicks(painter.visibleArea());
+    for (int index = first; index < last; ++index)
         painter.fill(tick(index), scene::BLACK);
+}
+
+std::pair<int, int> TickMarks::visibleTicks(const scene::Rect& area) const {
+    const bool horizontal = step_.x != 0;
+    const double distance = horizontal ? step_.x : step_.y;
+    if (numTicks_ <= 0 || !(distance > 0))
+        return {0, std::max(numTicks_, 0)};
+    const double from = horizontal ? area.x - firstTick_.width : area.y - firstTick_.height;
+    const double to = horizontal ? area.x + area.width : area.y + area.height;
+    const int first = std::clamp(platform::toInt(std::floor(from / distance)), 0, numTicks_);
+    const int last = std::clamp(platform::toInt(std::ceil(to / distance)) + 1, first, numTicks_);
+    return {first, last};
 }
 
 void TickMarks::onDispose() {

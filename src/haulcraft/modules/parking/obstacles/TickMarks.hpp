@@ -3,6 +3,8 @@
 #include "quillon/util/InstanceCounter.hpp"
 #include "scene/DisplayObject.hpp"
 
+#include <utility>
+
 namespace haulcraft::parking {
 
 /// Black ticks along a wall, for judging distances. There are hundreds, so they are drawn and not kept as objects.
@@ -18,6 +20,8 @@ public:
 
     int numTicks() const { return numTicks_; }
     scene::Rect tick(int index) const;
+    /// The first tick and the one past the last that can lie within an area of this object's space.
+    std::pair<int, int> visibleTicks(const scene::Rect& area) const;
 
     scene::Rect boundsUnder(const scene::Matrix& matrix) const override;
     void render(scene::Painter& painter) const override;
