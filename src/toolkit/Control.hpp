@@ -43,8 +43,6 @@ public:
     /// The control's box in its own space.
     scene::Rect area() const { return {0, 0, size_.width, size_.height}; }
 
-    double minWidth() const { return minSize_.width; }
-    double minHeight() const { return minSize_.height; }
     double maxWidth() const { return maxSize_.width; }
     double maxHeight() const { return maxSize_.height; }
     void setMinWidth(double width) { change(minSize_.width, width); }
