@@ -41,7 +41,7 @@ void RoadmereTheme::initializeStyleProviders() {
     bindCargoSliderStyles();
 }
 
-void RoadmereTheme::setPresetListItemRendererStyles(parking::PresetListItemRenderer& row) {
+void RoadmereTheme::setPresetListItemRendererStyles(parking::PresetListItemRenderer& row) const {
     setItemRendererStyles(row);
     if (!row.isFixedPreset())
         return;

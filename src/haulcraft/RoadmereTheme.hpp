@@ -21,13 +21,13 @@ public:
 private:
     void onConstructed() override;
     void initializeStyleProviders() override;
-    void setPresetListItemRendererStyles(parking::PresetListItemRenderer& row);
+    void setPresetListItemRendererStyles(parking::PresetListItemRenderer& row) const;
 
     void bindCargoSliderStyles();
-    void setCargoPositionSliderStyles(toolkit::Slider& slider);
-    std::shared_ptr<toolkit::Button> cargoThumbFactory(toolkit::Slider& slider);
-    void setCargoPositionSliderMaximumTrackStyles(toolkit::Button& track);
-    void setCargoPositionSliderThumbStyles(toolkit::Button& thumb);
+    void setCargoPositionSliderStyles(toolkit::Slider& slider) const;
+    std::shared_ptr<toolkit::Button> cargoThumbFactory(toolkit::Slider& slider) const;
+    void setCargoPositionSliderMaximumTrackStyles(toolkit::Button& track) const;
+    void setCargoPositionSliderThumbStyles(toolkit::Button& thumb) const;
 };
 
 } // namespace haulcraft

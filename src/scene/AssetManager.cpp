@@ -27,8 +27,9 @@ void AssetManager::enqueue(const std::string& file, const std::string& name) {
 }
 
 void AssetManager::loadQueue(Callback<void(double)> onProgress) {
-    Engine::instance().post(
-        {this, [this, requests = std::exchange(queue_, {}), onProgress] { load(requests, onProgress); }});
+    Engine::instance().post({this, [this, requests = std::exchange(queue_, {}), onProgress = std::move(onProgress)] {
+                                 load(requests, onProgress);
+                             }});
 }
 
 TexturePtr AssetManager::loadEmbedded(EmbeddedPicture picture) {

@@ -11,9 +11,7 @@ namespace scene {
 class AssetManager : public Receiver {
 public:
     /// Pixels to the stage unit, and mip maps, for what is loaded from now on.
-    double scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(double factor) { scaleFactor_ = factor; }
-    bool useMipMaps() const { return useMipMaps_; }
     void setUseMipMaps(bool mipMaps) { useMipMaps_ = mipMaps; }
 
     /// Queues a picture, named after its file unless a name is given, or the ".xml" region list of the picture with

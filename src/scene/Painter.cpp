@@ -141,7 +141,7 @@ void Painter::addPlain(const Corners& corners, const Paint& paint) {
 
 void Painter::addVertex(Point position, Point pagePixel, const Paint& paint, double coverage) {
     const double alpha = state_.alpha * coverage;
-    const auto channel = [&](Color value) { return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5); };
+    const auto channel = [&](Color value) { return static_cast<std::uint8_t>(roundHalfUp((value & 0xFF) * alpha)); };
     const Color color = paint.color;
     frame_.vertices.push_back({float(position.x),
                                float(position.y),

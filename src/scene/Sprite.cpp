@@ -21,14 +21,15 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
         return setChildIndex(*child, index);
 
     child->removeFromParent();
-    children_.insert(children_.begin() + std::min(index, numChildren()), child);
-    child->parent_ = this;
-    child->requestRedraw();
+    DisplayObject& added = *child;
+    children_.insert(children_.begin() + std::min(index, numChildren()), std::move(child));
+    added.parent_ = this;
+    added.requestRedraw();
     onChildrenChanged();
 
     // Collected first: what the handlers add to the tree announces itself.
-    const auto arriving = stage() ? findListeners(*child, Event::ADDED_TO_STAGE) : std::vector<DisplayObject*>{};
-    child->dispatchEvent(Event::ADDED);
+    const auto arriving = stage() ? findListeners(added, Event::ADDED_TO_STAGE) : std::vector<DisplayObject*>{};
+    added.dispatchEvent(Event::ADDED);
     for (DisplayObject* object : arriving) {
         if (object->stage())
             object->dispatchEvent(Event::ADDED_TO_STAGE);
@@ -100,8 +101,10 @@ void Sprite::onDispose() {
 }
 
 DisplayObject* Sprite::hitTestContent(Point point) {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (DisplayObject* hit = (*child)->hitTest((*child)->matrix().inverted().map(point)))
+    // From the top child down.
+    for (auto index = children_.size(); index-- > 0;) {
+        DisplayObject& child = *children_[index];
+        if (DisplayObject* hit = child.hitTest(child.matrix().inverted().map(point)))
             return hit;
     }
     return nullptr;

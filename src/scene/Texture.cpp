@@ -2,13 +2,13 @@
 
 namespace scene {
 
-std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, bool mipMaps) {
+std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture) {
     const auto decode = [picture] { return decodePicture(picture, "compiled-in"); };
-    return std::make_shared<TexturePage>(decode(), mipMaps, decode);
+    return std::make_shared<TexturePage>(decode(), false, decode);
 }
 
-TexturePtr embeddedTexture(EmbeddedPicture picture, bool mipMaps) {
-    return std::make_shared<Texture>(embeddedPage(picture, mipMaps));
+TexturePtr embeddedTexture(EmbeddedPicture picture) {
+    return std::make_shared<Texture>(embeddedPage(picture));
 }
 
 } // namespace scene

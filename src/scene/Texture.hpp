@@ -51,7 +51,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// The bytes of a PNG or JPEG file that is compiled into the program.
 using EmbeddedPicture = std::span<const std::uint8_t>;
 
-std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, bool mipMaps = false);
-TexturePtr embeddedTexture(EmbeddedPicture picture, bool mipMaps = false);
+/// Decoded at once, without mip maps.
+std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture);
+TexturePtr embeddedTexture(EmbeddedPicture picture);
 
 } // namespace scene

@@ -60,18 +60,18 @@ scene::Size Button::measureContent(double) {
 }
 
 void Button::layOut(const scene::Rect&) {
-    // Content that is too large for the padding spreads over it evenly, and a centred label may do so before it is cut.
+    // Content that is too large for the padding spreads over it evenly, and the label may do so before it is cut.
     const Insets inset = padding();
     const scene::Rect inner =
         scene::Rect::fromEdges(inset.left, inset.top, area().width - inset.right, area().height - inset.bottom);
     const bool spread = !std::isfinite(gap_.value) && icon();
-    Content parts = content(horizontalAlign_.value == scene::Align::Center && !spread ? area().width : inner.width);
+    Content parts = content(spread ? inner.width : area().width);
     if (spread)
         parts.gap +=
             std::max(0.0, parts.stacked ? inner.height - parts.size().height : inner.width - parts.size().width);
 
     const scene::Size all = parts.size();
-    const scene::Rect block{inner.x + (inner.width - all.width) * scene::shareOf(horizontalAlign_.value),
+    const scene::Rect block{inner.x + (inner.width - all.width) / 2,
                             inner.y + (inner.height - all.height) * scene::shareOf(verticalAlign_.value), all.width,
                             all.height};
     const auto place = [&](scene::DisplayObject& part, scene::Size size, bool first, scene::Point offset) {

@@ -23,7 +23,6 @@ public:
     /// Between label and icon. An infinite gap pushes them to the two ends, but no closer than the least gap.
     void setGap(double gap) { setStyle(gap_, gap); }
     void setMinGap(double gap) { setStyle(minGap_, gap); }
-    void setHorizontalAlign(scene::Align align) { setStyle(horizontalAlign_, align); }
     void setVerticalAlign(scene::Align align) { setStyle(verticalAlign_, align); }
     /// Shifts that take no part in measuring.
     void setLabelOffset(scene::Point offset) { setStyle(labelOffset_, offset); }
@@ -67,7 +66,6 @@ private:
     Styled<IconPosition> iconPosition_{IconPosition::Left};
     Styled<double> gap_;
     Styled<double> minGap_;
-    Styled<scene::Align> horizontalAlign_{scene::Align::Center};
     Styled<scene::Align> verticalAlign_{scene::Align::Center};
     Styled<scene::Point> labelOffset_;
     Styled<scene::Point> iconOffset_;

@@ -56,7 +56,7 @@ void Control::setLayoutData(LayoutData data) {
     invalidateLayout();
 }
 
-void Control::setBackground(DisplayObjectPtr background) {
+void Control::setBackground(const DisplayObjectPtr& background) {
     const scene::Size size = background ? background->bounds().size() : scene::Size{};
     if (!setDecoration(background_, background))
         return;
@@ -64,7 +64,7 @@ void Control::setBackground(DisplayObjectPtr background) {
     Skin::follow(background.get(), state());
 }
 
-void Control::setFocusIndicator(DisplayObjectPtr indicator) {
+void Control::setFocusIndicator(const DisplayObjectPtr& indicator) {
     setDecoration(focusIndicator_, indicator);
 }
 
@@ -103,16 +103,16 @@ void Control::addStyleName(std::string_view name) {
     auto names = styleNames_;
     if (!hasStyleName(name))
         names.emplace_back(name);
-    setStyleNames(std::move(names));
+    setStyleNames(names);
 }
 
 void Control::removeStyleName(std::string_view name) {
     auto names = styleNames_;
     std::erase(names, name);
-    setStyleNames(std::move(names));
+    setStyleNames(names);
 }
 
-void Control::setStyleNames(std::vector<std::string> names) {
+void Control::setStyleNames(const std::vector<std::string>& names) {
     if (change(styleNames_, names))
         restyle();
 }

@@ -43,8 +43,6 @@ public:
     /// The control's box in its own space.
     scene::Rect area() const { return {0, 0, size_.width, size_.height}; }
 
-    double minWidth() const { return minSize_.width; }
-    double minHeight() const { return minSize_.height; }
     double maxWidth() const { return maxSize_.width; }
     double maxHeight() const { return maxSize_.height; }
     void setMinWidth(double width) { change(minSize_.width, width); }
@@ -72,7 +70,7 @@ public:
 
     /// Stretched behind the control, which measures no smaller than the background was when it was set.
     const DisplayObjectPtr& background() const { return background_.value; }
-    void setBackground(DisplayObjectPtr background);
+    void setBackground(const DisplayObjectPtr& background);
 
     /// Changing the names of a styled control styles it again at once.
     const std::vector<std::string>& styleNames() const { return styleNames_; }
@@ -99,7 +97,7 @@ public:
     virtual void hideFocus() { update(focusShown_, false); }
     /// Stretched over the control while its focus is shown.
     const DisplayObjectPtr& focusIndicator() const { return focusIndicator_.value; }
-    void setFocusIndicator(DisplayObjectPtr indicator);
+    void setFocusIndicator(const DisplayObjectPtr& indicator);
     /// Where a move takes the focus from here, in place of the focus manager's own choice.
     Control* focusNeighbour(FocusMove move) const;
     void setFocusNeighbour(FocusMove move, scene::WeakRef<Control> neighbour) {
@@ -184,7 +182,7 @@ private:
     void onAddedToStage();
     void prepare();
     void ensureStyled();
-    void setStyleNames(std::vector<std::string> names);
+    void setStyleNames(const std::vector<std::string>& names);
     bool setDecoration(Styled<DisplayObjectPtr>& property, const DisplayObjectPtr& decoration);
     void invalidateLayout();
     scene::Size measured(double maxWidth);

@@ -8,7 +8,7 @@ namespace toolkit {
 /// between its children through.
 class LayoutGroup : public Control {
 public:
-    explicit LayoutGroup(Layout layout = AnchorLayout{}) : layout_(std::move(layout)) {}
+    explicit LayoutGroup(Layout layout = AnchorLayout{}) : layout_(layout) {}
 
     const Layout& layout() const { return layout_; }
     void setLayout(const Layout& layout);

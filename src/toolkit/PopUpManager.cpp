@@ -50,6 +50,8 @@ void PopUpManager::addPopUp(const DisplayObjectPtr& popUp, const PopUpOptions& o
     refresh();
 }
 
+// Not const, whatever clang-tidy sees: taking the pop-up off the stage drops its entry, through the removal listener.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void PopUpManager::close(scene::DisplayObject& popUp) {
     if (!isPopUp(popUp))
         return;

@@ -10,7 +10,6 @@ public:
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }
     /// Each keeps the value within the new range.
-    void setMinimum(double minimum) { setRange(minimum, std::max(minimum, maximum_)); }
     void setMaximum(double maximum) { setRange(std::min(minimum_, maximum), maximum); }
     void setRange(double minimum, double maximum);
 

@@ -12,6 +12,10 @@ template <class T, class Owner, std::derived_from<Control> Kind>
 StyleFunction styleFunction(T* receiver, void (Owner::*method)(Kind&)) {
     return scene::Callback<void(Kind&)>(receiver, method).template accepting<Control>();
 }
+template <class T, class Owner, std::derived_from<Control> Kind>
+StyleFunction styleFunction(const T* receiver, void (Owner::*method)(Kind&) const) {
+    return scene::Callback<void(Kind&)>(receiver, method).template accepting<Control>();
+}
 
 /// The style functions of one control class. An empty function removes a binding.
 class StyleEntry {

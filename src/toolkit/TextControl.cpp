@@ -9,7 +9,7 @@ scene::TextFormat TextControl::textFormat() {
     return renderer_->textFormat();
 }
 
-void TextControl::setTextRendererFactory(Factory<TextRenderer> factory) {
+void TextControl::setTextRendererFactory(const Factory<TextRenderer>& factory) {
     rendererOutdated_ |= setStyle(rendererFactory_, factory);
 }
 

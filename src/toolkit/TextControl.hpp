@@ -13,7 +13,7 @@ public:
     /// The format that the text shows in now.
     scene::TextFormat textFormat();
 
-    void setTextRendererFactory(Factory<TextRenderer> factory);
+    void setTextRendererFactory(const Factory<TextRenderer>& factory);
     void setTextRendererStyleName(std::string_view name) { setStyle(rendererStyleName_, std::string(name)); }
 
 protected:

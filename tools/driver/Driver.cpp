@@ -69,6 +69,8 @@ void Driver::quit() {
     application_.reset();
 }
 
+// Not const, whatever clang-tidy sees: it changes the application that the driver owns, as every other action does.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void Driver::sendToBackground() {
     engine().handle(platform::Notice::Exiting);
     platform::Store::flushAll();

@@ -3,8 +3,8 @@
 #include "driver/RecordingHost.hpp"
 #include "driver/ReferenceScreens.hpp"
 #include "driver/Sight.hpp"
-#include "driver/TemporaryFolder.hpp"
 #include "haulcraft/Edition.hpp"
+#include "platform/TemporaryFolder.hpp"
 #include "scene/Engine.hpp"
 
 #include <map>
@@ -160,7 +160,7 @@ private:
     std::vector<std::string> textsWhere(const std::function<bool(const scene::TextField&)>& matches) const;
     [[noreturn]] void throwNotVisible(std::string_view what) const;
 
-    TemporaryFolder scratch_;
+    platform::TemporaryFolder scratch_;
     Options options_;
     std::unique_ptr<haulcraft::Application> application_;
 };

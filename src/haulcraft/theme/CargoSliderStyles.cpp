@@ -15,7 +15,7 @@ void RoadmereTheme::bindCargoSliderStyles() {
     bind<Button>(CARGO_POSITION_SLIDER_THUMB, &RoadmereTheme::setCargoPositionSliderThumbStyles);
 }
 
-void RoadmereTheme::setCargoPositionSliderStyles(Slider& slider) {
+void RoadmereTheme::setCargoPositionSliderStyles(Slider& slider) const {
     slider.setMinimumTrackStyleName(CARGO_POSITION_SLIDER_MINIMUM_TRACK);
     slider.setMaximumTrackStyleName(CARGO_POSITION_SLIDER_MAXIMUM_TRACK);
     slider.setThumbStyleName(CARGO_POSITION_SLIDER_THUMB);
@@ -23,7 +23,7 @@ void RoadmereTheme::setCargoPositionSliderStyles(Slider& slider) {
         scene::Callback<std::shared_ptr<Button>()>(this, [this, &slider] { return cargoThumbFactory(slider); }));
 }
 
-std::shared_ptr<Button> RoadmereTheme::cargoThumbFactory(Slider& slider) {
+std::shared_ptr<Button> RoadmereTheme::cargoThumbFactory(Slider& slider) const {
     auto thumb = scene::make<scaling::PointerSliderThumb>();
     thumb->setSlider(slider);
     setCargoPositionSliderThumbStyles(*thumb);
@@ -31,9 +31,9 @@ std::shared_ptr<Button> RoadmereTheme::cargoThumbFactory(Slider& slider) {
 }
 
 // Binding a look that sets nothing keeps the default button skin off the track.
-void RoadmereTheme::setCargoPositionSliderMaximumTrackStyles(Button&) {}
+void RoadmereTheme::setCargoPositionSliderMaximumTrackStyles(Button&) const {}
 
-void RoadmereTheme::setCargoPositionSliderThumbStyles(Button& thumb) {
+void RoadmereTheme::setCargoPositionSliderThumbStyles(Button& thumb) const {
     constexpr double VERTICAL_PADDING = 5;
     setButtonStyles(thumb);
     thumb.setLabel("CARGO POSITION");

@@ -1,6 +1,7 @@
 // Kills the application with SIGKILL around its saves. After each kill every store has to open, and every saved thing
 // has to be the last that the application had finished saving, or the one that it was saving just then.
 
+#include "platform/TemporaryFolder.hpp"
 #include "platform/storage/Database.hpp"
 #include "stress/Dice.hpp"
 #include "stress/kill/Saves.hpp"
@@ -76,7 +77,7 @@ private:
 
     /// On a copy, so that the next run meets the files just as the kill left them.
     void checkStores() {
-        const driver::TemporaryFolder copy;
+        const platform::TemporaryFolder copy;
         if (fs::exists(folder_.path() / "data"))
             fs::copy(folder_.path() / "data", copy.path());
         for (const Simulator& simulator : SIMULATORS)
@@ -112,7 +113,7 @@ private:
         return "kills during a save, which left the new state";
     }
 
-    driver::TemporaryFolder folder_;
+    platform::TemporaryFolder folder_;
     Dice dice_{1};
     const SavedThing* thing_ = nullptr;
     std::optional<Victim::Note> unfinished_;

@@ -1,7 +1,7 @@
 // The file browser from which a replay file is imported, over a folder of sample files.
 
-#include "driver/TemporaryFolder.hpp"
 #include "haulcraft/modules/parking/ui/ReplayImport.hpp"
+#include "platform/TemporaryFolder.hpp"
 #include "tour/Tour.hpp"
 
 #include <fstream>
@@ -32,7 +32,7 @@ void fillDocuments(const fs::path& documents) {
 }
 
 void browse(Tour& tour) {
-    const driver::TemporaryFolder documents;
+    const platform::TemporaryFolder documents;
     fillDocuments(documents.path());
     tour.surroundings.documentsFolder = documents.path();
     tour.restart();

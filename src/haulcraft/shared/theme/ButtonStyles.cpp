@@ -66,7 +66,7 @@ void BaseRoadmereTheme::bindButtonStyles() {
     bind<toolkit::Check>(DARK_TEXT_CHECK, &Theme::setDarkTextCheckStyles);
 }
 
-void BaseRoadmereTheme::setBaseButtonStyles(Button& button) {
+void BaseRoadmereTheme::setBaseButtonStyles(Button& button) const {
     button.setTextFormat(formats_.lightUIElementFormat);
     button.setTextFormat(State::Down, formats_.darkUIElementFormat);
     button.setTextFormat(State::Disabled, formats_.lightUIDisabledElementFormat);
@@ -78,7 +78,7 @@ void BaseRoadmereTheme::setBaseButtonStyles(Button& button) {
     button.setFocusIndicator(focusSkinFactory());
 }
 
-void BaseRoadmereTheme::setButtonStyles(Button& button) {
+void BaseRoadmereTheme::setButtonStyles(Button& button) const {
     const auto skin = Skins::button(DARK_BACKGROUND_COLOR, 0.8 * metrics_.controlSize, metrics_.controlSize);
     skin->setColorFor(State::UpAndSelected, BUTTON_DOWN_COLOR);
     skin->setLookFor(State::DisabledAndSelected, textures_.buttonSelectedDisabledSkinTexture);
@@ -86,12 +86,12 @@ void BaseRoadmereTheme::setButtonStyles(Button& button) {
     setBaseButtonStyles(button);
 }
 
-void BaseRoadmereTheme::setNarrowButtonStyles(Button& button) {
+void BaseRoadmereTheme::setNarrowButtonStyles(Button& button) const {
     setButtonStyles(button);
     setSidePadding(button, NARROW_PADDING * metrics_.gutterSize);
 }
 
-void BaseRoadmereTheme::setHeaderButtonStyles(Button& button) {
+void BaseRoadmereTheme::setHeaderButtonStyles(Button& button) const {
     setBaseButtonStyles(button);
     const auto skin = Skins::button(DARK_BACKGROUND_COLOR, 0.8 * metrics_.controlSize, metrics_.controlSize);
     skin->setColorFor(State::Disabled, DARK_BACKGROUND_COLOR);
@@ -102,19 +102,19 @@ void BaseRoadmereTheme::setHeaderButtonStyles(Button& button) {
     setSidePadding(button, NARROW_PADDING * metrics_.gutterSize);
 }
 
-void BaseRoadmereTheme::setIconButtonStyles(Button& button) {
+void BaseRoadmereTheme::setIconButtonStyles(Button& button) const {
     setBaseButtonStyles(button);
     button.setScaleWhenDown(0.85);
     button.setPadding(4);
     button.setMinSize(0, 0);
 }
 
-void BaseRoadmereTheme::setHomeButtonStyles(Button& button) {
+void BaseRoadmereTheme::setHomeButtonStyles(Button& button) const {
     setButtonStyles(button);
     button.setIcon(icon("HomeIcon", 0.75 * metrics_.controlSize));
 }
 
-void BaseRoadmereTheme::setTextOnlyButtonStyles(Button& button) {
+void BaseRoadmereTheme::setTextOnlyButtonStyles(Button& button) const {
     setBaseButtonStyles(button);
     button.setTextFormat(formats_.largeDarkElementFormat);
     button.setTextFormat(State::Down, formats_.smallDarkElementFormat);
@@ -123,7 +123,7 @@ void BaseRoadmereTheme::setTextOnlyButtonStyles(Button& button) {
 }
 
 /// Dark text on the page itself, greyed while pressed or disabled; the whole box still takes touches.
-void BaseRoadmereTheme::setTextButtonStyles(Button& button) {
+void BaseRoadmereTheme::setTextButtonStyles(Button& button) const {
     setBaseButtonStyles(button);
     button.setTextFormat(formats_.darkUIElementFormat);
     button.setTextFormat(State::Down, formats_.darkUIDisabledElementFormat);
@@ -132,27 +132,27 @@ void BaseRoadmereTheme::setTextButtonStyles(Button& button) {
     button.background()->setAlpha(0);
 }
 
-void BaseRoadmereTheme::setSkinnyButtonStyles(Button& button) {
+void BaseRoadmereTheme::setSkinnyButtonStyles(Button& button) const {
     setButtonStyles(button);
     button.setPaddingTop(3);
     button.setPaddingBottom(0);
 }
 
-void BaseRoadmereTheme::setModuleSelectButtonStyles(Button& button) {
+void BaseRoadmereTheme::setModuleSelectButtonStyles(Button& button) const {
     button.setBackground(Skins::button(DARK_BACKGROUND_COLOR, metrics_.controlSize, metrics_.controlSize));
     button.setTextFormat(formats_.largeUILightElementFormat);
     button.setTextFormat(State::Down, formats_.largeUIDarkElementFormat);
     setMenuPadding(button, MODULE_BUTTON_PADDINGS, metrics_);
 }
 
-void BaseRoadmereTheme::setModuleSelectAboutButtonStyles(Button& button) {
+void BaseRoadmereTheme::setModuleSelectAboutButtonStyles(Button& button) const {
     button.setBackground(Skins::button(0xDEDEDE, metrics_.controlSize, metrics_.controlSize));
     button.setTextFormat(formats_.darkUIElementFormat);
     button.setTextFormat(State::Down, formats_.darkUIElementFormat);
     setMenuPadding(button, ABOUT_BUTTON_PADDINGS, metrics_);
 }
 
-void BaseRoadmereTheme::setRoundToggleButtonStyles(Button& button) {
+void BaseRoadmereTheme::setRoundToggleButtonStyles(Button& button) const {
     const auto skin = scene::make<toolkit::Skin>(textures_.roundButtonTexture, 0x882D30);
     skin->setColorFor(State::Down, 0xAD3E41);
     skin->setColorFor(State::UpAndSelected, DARK_BACKGROUND_COLOR);
@@ -162,7 +162,7 @@ void BaseRoadmereTheme::setRoundToggleButtonStyles(Button& button) {
     button.setTextFormat(State::Down, formats_.lightUIElementFormat);
 }
 
-void BaseRoadmereTheme::setDayButtonStyles(Button& button) {
+void BaseRoadmereTheme::setDayButtonStyles(Button& button) const {
     button.setBackground(Skins::plain(BUTTON_DISABLED_COLOR, metrics_.gridSize, metrics_.gridSize));
     button.setTextFormat(formats_.mediumDarkElementFormat);
     button.setTextFormat(State::UpAndSelected, formats_.mediumUILightElementFormat);
@@ -170,7 +170,7 @@ void BaseRoadmereTheme::setDayButtonStyles(Button& button) {
     setBaseDayButtonStyles(button);
 }
 
-void BaseRoadmereTheme::setBaseDayButtonStyles(Button& button) {
+void BaseRoadmereTheme::setBaseDayButtonStyles(Button& button) const {
     constexpr double TABS_ACROSS_STAGE = 8;
     const double width = scene::mainStage().stageWidth() / TABS_ACROSS_STAGE;
     const double small = metrics_.smallGutterSize;
@@ -182,20 +182,21 @@ void BaseRoadmereTheme::setBaseDayButtonStyles(Button& button) {
     button.setMinTouchSize(2 * metrics_.gridSize, 0.1 * metrics_.gridSize);
 }
 
-void BaseRoadmereTheme::setPausePlayButtonStyles(Button& button) {
+void BaseRoadmereTheme::setPausePlayButtonStyles(Button& button) const {
     setPlaybackButtonStyles(button, "PauseButtonDark")
         ->setLookFor(State::UpAndSelected, assets_.getTexture("PlayButtonDark"));
 }
 
-void BaseRoadmereTheme::setStopButtonStyles(Button& button) {
+void BaseRoadmereTheme::setStopButtonStyles(Button& button) const {
     setPlaybackButtonStyles(button, "StopButtonDark");
 }
 
-void BaseRoadmereTheme::setRewindButtonStyles(Button& button) {
+void BaseRoadmereTheme::setRewindButtonStyles(Button& button) const {
     setPlaybackButtonStyles(button, "RewindButtonDark");
 }
 
-std::shared_ptr<toolkit::Skin> BaseRoadmereTheme::setPlaybackButtonStyles(Button& button, std::string_view assetName) {
+std::shared_ptr<toolkit::Skin> BaseRoadmereTheme::setPlaybackButtonStyles(Button& button,
+                                                                          std::string_view assetName) const {
     setIconButtonStyles(button);
     const double side = scene::mainStage().stageWidth() * 0.07 * themeScale();
     auto picture = Skins::textured(assets_.getTexture(assetName), side, side);
@@ -204,7 +205,7 @@ std::shared_ptr<toolkit::Skin> BaseRoadmereTheme::setPlaybackButtonStyles(Button
     return picture;
 }
 
-void BaseRoadmereTheme::setCheckStyles(Button& check) {
+void BaseRoadmereTheme::setCheckStyles(Button& check) const {
     constexpr double BOX_SIDE = 15;
     const auto box = Skins::textured(textures_.checkUpIconTexture, BOX_SIDE, BOX_SIDE);
     box->setLookFor(State::Down, textures_.checkDownIconTexture);
@@ -220,7 +221,7 @@ void BaseRoadmereTheme::setCheckStyles(Button& check) {
     check.setMinTouchSize(metrics_.gridSize, metrics_.gridSize);
 }
 
-void BaseRoadmereTheme::setDarkTextCheckStyles(Button& check) {
+void BaseRoadmereTheme::setDarkTextCheckStyles(Button& check) const {
     setCheckStyles(check);
     check.setIconPosition(toolkit::IconPosition::Right);
     check.setTextFormat(formats_.darkUIElementFormat);

@@ -51,7 +51,7 @@ void BaseRoadmereTheme::bindLabelStyles() {
     bind<toolkit::TextRenderer>(CENTER_TEXT_RENDERER, &Theme::setCenteredTextRendererStyles);
 }
 
-void BaseRoadmereTheme::setHeaderStyles(Header& header) {
+void BaseRoadmereTheme::setHeaderStyles(Header& header) const {
     const double factor = metrics_.shape == ScreenShape::UltraWide ? ULTRA_WIDE_HEADER_FACTOR : 1;
     header.setMinSize(metrics_.gridSize, metrics_.controlSize);
     header.setHeight(HEADER_HEIGHTS[static_cast<int>(screenSize())] * factor);
@@ -61,7 +61,7 @@ void BaseRoadmereTheme::setHeaderStyles(Header& header) {
     header.setTextFormat(formats_.headerElementFormat);
 }
 
-void BaseRoadmereTheme::setHeaderWithoutBackgroundStyles(Header& header) {
+void BaseRoadmereTheme::setHeaderWithoutBackgroundStyles(Header& header) const {
     header.setMinSize(metrics_.gridSize, metrics_.gridSize);
     header.setPadding(metrics_.smallGutterSize);
     header.setGap(metrics_.smallGutterSize);
@@ -69,16 +69,16 @@ void BaseRoadmereTheme::setHeaderWithoutBackgroundStyles(Header& header) {
     header.setTextFormat(formats_.headerElementFormat);
 }
 
-void BaseRoadmereTheme::setLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLabelStyles(Label& label) const {
     setFormats(label, formats_.darkElementFormat, formats_.disabledElementFormat);
 }
 
-void BaseRoadmereTheme::setHeadingLabelStyles(Label& label) {
+void BaseRoadmereTheme::setHeadingLabelStyles(Label& label) const {
     setFormats(label, formats_.largeDarkElementFormat, formats_.largeDisabledElementFormat);
     label.setTextRendererFactory(factory(&BaseRoadmereTheme::centerRendererFactory));
 }
 
-void BaseRoadmereTheme::setRightHeadingLabelStyles(Label& label) {
+void BaseRoadmereTheme::setRightHeadingLabelStyles(Label& label) const {
     setFormats(label, formats_.largeDarkElementFormat, formats_.largeDisabledElementFormat);
     label.setTextRendererFactory([makeRenderer = factory(&BaseRoadmereTheme::rightRendererFactory)] {
         auto renderer = makeRenderer();
@@ -87,74 +87,74 @@ void BaseRoadmereTheme::setRightHeadingLabelStyles(Label& label) {
     });
 }
 
-void BaseRoadmereTheme::setTitleLabelStyles(Label& label) {
+void BaseRoadmereTheme::setTitleLabelStyles(Label& label) const {
     setFormats(label, formats_.extraLargeBoldDarkElementFormat);
     label.setTextRendererFactory(factory(&BaseRoadmereTheme::centerRendererFactory));
 }
 
-void BaseRoadmereTheme::setCenterLabelStyles(Label& label) {
+void BaseRoadmereTheme::setCenterLabelStyles(Label& label) const {
     setFormats(label, formats_.darkElementFormat, formats_.disabledElementFormat);
     label.setTextRendererFactory(factory(&BaseRoadmereTheme::centerRendererFactory));
 }
 
-void BaseRoadmereTheme::setLightLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLightLabelStyles(Label& label) const {
     setFormats(label, formats_.lightElementFormat, formats_.disabledElementFormat);
 }
 
-void BaseRoadmereTheme::setNumericLabelStyles(Label& label) {
+void BaseRoadmereTheme::setNumericLabelStyles(Label& label) const {
     setFormats(label, formats_.largeUIDarkElementFormat);
 }
 
-void BaseRoadmereTheme::setBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.darkUIElementFormat);
 }
 
-void BaseRoadmereTheme::setItalicLabelStyles(Label& label) {
+void BaseRoadmereTheme::setItalicLabelStyles(Label& label) const {
     setFormats(label, formats_.italicElementFormat);
 }
 
-void BaseRoadmereTheme::setLargeItalicLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLargeItalicLabelStyles(Label& label) const {
     setFormats(label, formats_.largeItalicDarkElementFormat);
 }
 
-void BaseRoadmereTheme::setLightBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLightBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.lightUIElementFormat);
 }
 
-void BaseRoadmereTheme::setLargeBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLargeBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.largeUIDarkElementFormat, formats_.largeUIDarkDisabledElementFormat);
 }
 
-void BaseRoadmereTheme::setLargeLightBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setLargeLightBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.largeUILightElementFormat, formats_.largeUILightDisabledElementFormat);
 }
 
-void BaseRoadmereTheme::setMassiveDarkBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setMassiveDarkBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.massiveBoldDarkElementFormat);
 }
 
-void BaseRoadmereTheme::setInverseRedLargeBoldLabelStyles(Label& label) {
+void BaseRoadmereTheme::setInverseRedLargeBoldLabelStyles(Label& label) const {
     setFormats(label, formats_.largeUILightElementFormat);
     label.setBackground(Skins::plain(0xAA0000));
     label.setPadding({.top = 3, .right = 12, .bottom = 5, .left = 12});
 }
 
-void BaseRoadmereTheme::setFocusableLabelStyles(Label& label) {
+void BaseRoadmereTheme::setFocusableLabelStyles(Label& label) const {
     setFramedLabelStyles(label, textures_.stroke3pxTexture);
 }
 
-void BaseRoadmereTheme::setFocusedLabelStyles(Label& label) {
+void BaseRoadmereTheme::setFocusedLabelStyles(Label& label) const {
     setFramedLabelStyles(label, textures_.greenStroke3pxTexture);
 }
 
-void BaseRoadmereTheme::setFramedLabelStyles(Label& label, const scene::TexturePtr& frame) {
+void BaseRoadmereTheme::setFramedLabelStyles(Label& label, const scene::TexturePtr& frame) const {
     setFormats(label, formats_.darkUIElementFormat);
     label.setBackground(Skins::textured(frame, frame->width(), 1));
     label.setPadding(2 * metrics_.gutterSize);
     label.setMinSize(3 * metrics_.controlSize, 1.25 * metrics_.controlSize);
 }
 
-void BaseRoadmereTheme::setHTMLLabelStyles(Label& label) {
+void BaseRoadmereTheme::setHTMLLabelStyles(Label& label) const {
     const double size = metrics_.regularFontSize * RICH_TEXT_FACTORS[static_cast<int>(screenSize())];
     label.setTextRendererFactory([size] {
         auto renderer = scene::make<toolkit::TextRenderer>();
@@ -164,7 +164,7 @@ void BaseRoadmereTheme::setHTMLLabelStyles(Label& label) {
     });
 }
 
-void BaseRoadmereTheme::setCenteredTextRendererStyles(toolkit::TextRenderer& renderer) {
+void BaseRoadmereTheme::setCenteredTextRendererStyles(toolkit::TextRenderer& renderer) const {
     renderer.setTextFormat(formats_.centeredTextFormatStyleSet);
     renderer.setTextAlign(scene::Align::Center);
 }

@@ -33,29 +33,29 @@ void BaseRoadmereTheme::bindListStyles() {
     bind<Button>(VERTICAL_THUMB, &Theme::setVerticalSimpleScrollBarThumbStyles);
 }
 
-void BaseRoadmereTheme::setScrollerStyles(toolkit::ScrollContainer& scroller) {
+void BaseRoadmereTheme::setScrollerStyles(toolkit::ScrollContainer& scroller) const {
     scroller.setScrollBarFactory(&scrollBarFactory);
 }
 
-void BaseRoadmereTheme::setScrollContainerStyles(toolkit::ScrollContainer& container) {
+void BaseRoadmereTheme::setScrollContainerStyles(toolkit::ScrollContainer& container) const {
     setScrollerStyles(container);
 }
 
-void BaseRoadmereTheme::setListStyles(toolkit::List& list) {
+void BaseRoadmereTheme::setListStyles(toolkit::List& list) const {
     setScrollerStyles(list);
     list.setBackground(scene::make<scene::Image>(textures_.textInputTexture));
     list.setPadding(2);
     list.setMinimumDragDistance(0.35);
 }
 
-void BaseRoadmereTheme::setNoBackgroundListStyles(toolkit::List& list) {
+void BaseRoadmereTheme::setNoBackgroundListStyles(toolkit::List& list) const {
     setScrollerStyles(list);
     list.setBackground(nullptr);
     list.setPadding(0);
     list.setMinimumDragDistance(0.35);
 }
 
-void BaseRoadmereTheme::setItemRendererStyles(TextItemRenderer& row) {
+void BaseRoadmereTheme::setItemRendererStyles(TextItemRenderer& row) const {
     const auto skin = Skins::plain(scene::WHITE, metrics_.gridSize, metrics_.gridSize);
     skin->setColorFor(State::UpAndSelected, 0xDDDDDD);
     row.setBackground(skin);
@@ -69,7 +69,7 @@ void BaseRoadmereTheme::setItemRendererStyles(TextItemRenderer& row) {
     row.setIconLoaderFactory(factory(&BaseRoadmereTheme::imageLoaderFactory));
 }
 
-void BaseRoadmereTheme::setParkingSaveListItemRendererStyles(toolkit::Control& row) {
+void BaseRoadmereTheme::setParkingSaveListItemRendererStyles(toolkit::Control& row) const {
     constexpr scene::Color CHOSEN_COLOR = 0x8895D9;
     const auto skin = Skins::plain(scene::WHITE);
     skin->setColorFor(State::Hover, 0xAAB7FB);
@@ -78,7 +78,7 @@ void BaseRoadmereTheme::setParkingSaveListItemRendererStyles(toolkit::Control& r
     row.setBackground(skin);
 }
 
-void BaseRoadmereTheme::setFileListItemRendererStyles(toolkit::Control& row) {
+void BaseRoadmereTheme::setFileListItemRendererStyles(toolkit::Control& row) const {
     const auto skin = Skins::plain(scene::WHITE);
     skin->setColorFor(State::Hover, DROPDOWN_LIST_HOVER_COLOR);
     for (const State state : {State::UpAndSelected, State::Down})
@@ -91,7 +91,7 @@ void BaseRoadmereTheme::setFileListItemRendererStyles(toolkit::Control& row) {
     row.setMinTouchSize(metrics_.gridSize, metrics_.gridSize);
 }
 
-void BaseRoadmereTheme::setPickerListStyles(toolkit::PickerList& picker) {
+void BaseRoadmereTheme::setPickerListStyles(toolkit::PickerList& picker) const {
     picker.setListFactory(&pickerListListFactory);
 }
 
@@ -104,7 +104,7 @@ std::shared_ptr<toolkit::List> BaseRoadmereTheme::pickerListListFactory() {
     return list;
 }
 
-void BaseRoadmereTheme::setPickerListButtonStyles(Button& button) {
+void BaseRoadmereTheme::setPickerListButtonStyles(Button& button) const {
     const auto skin = Skins::textured(textures_.textInputTexture, metrics_.controlSize, metrics_.controlSize);
     skin->setColorFor(State::Disabled, BUTTON_DISABLED_COLOR);
     button.setBackground(skin);
@@ -121,7 +121,7 @@ void BaseRoadmereTheme::setPickerListButtonStyles(Button& button) {
     button.setMinGap(metrics_.smallGutterSize);
 }
 
-void BaseRoadmereTheme::setPickerListItemRendererStyles(TextItemRenderer& row) {
+void BaseRoadmereTheme::setPickerListItemRendererStyles(TextItemRenderer& row) const {
     const auto skin = Skins::plain(DROPDOWN_LIST_DEFAULT_COLOR, 60, 30);
     skin->setColorFor(State::Hover, DROPDOWN_LIST_HOVER_COLOR);
     skin->setColorFor(State::UpAndSelected, DROPDOWN_LIST_SELECTED_COLOR);
@@ -135,7 +135,7 @@ void BaseRoadmereTheme::setPickerListItemRendererStyles(TextItemRenderer& row) {
     row.setMinTouchSize(metrics_.gridSize, metrics_.gridSize / 4.0);
 }
 
-void BaseRoadmereTheme::setSimpleScrollBarStyles(toolkit::SimpleScrollBar& bar) {
+void BaseRoadmereTheme::setSimpleScrollBarStyles(toolkit::SimpleScrollBar& bar) const {
     const bool horizontal = bar.direction() == toolkit::Direction::Horizontal;
     const double gutter = metrics_.scrollBarGutterSize;
     bar.setPadding(
@@ -143,12 +143,12 @@ void BaseRoadmereTheme::setSimpleScrollBarStyles(toolkit::SimpleScrollBar& bar) 
     bar.setThumbStyleName(horizontal ? HORIZONTAL_THUMB : VERTICAL_THUMB);
 }
 
-void BaseRoadmereTheme::setHorizontalSimpleScrollBarThumbStyles(Button& thumb) {
+void BaseRoadmereTheme::setHorizontalSimpleScrollBarThumbStyles(Button& thumb) const {
     const scene::TexturePtr& texture = textures_.horizontalScrollBarThumbSkinTexture;
     thumb.setBackground(Skins::textured(texture, metrics_.smallGutterSize, texture->height()));
 }
 
-void BaseRoadmereTheme::setVerticalSimpleScrollBarThumbStyles(Button& thumb) {
+void BaseRoadmereTheme::setVerticalSimpleScrollBarThumbStyles(Button& thumb) const {
     const scene::TexturePtr& texture = textures_.verticalScrollBarThumbSkinTexture;
     thumb.setBackground(Skins::textured(texture, texture->width(), metrics_.smallGutterSize));
 }

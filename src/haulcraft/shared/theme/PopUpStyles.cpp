@@ -23,7 +23,7 @@ void BaseRoadmereTheme::bindPopUpStyles() {
     bindDefault<Callout>(&Theme::setCalloutStyles);
 }
 
-void BaseRoadmereTheme::setAlertStyles(Alert& alert) {
+void BaseRoadmereTheme::setAlertStyles(Alert& alert) const {
     const double gutter = metrics_.gutterSize;
     const double small = metrics_.smallGutterSize;
     setScrollerStyles(alert.body());
@@ -36,7 +36,7 @@ void BaseRoadmereTheme::setAlertStyles(Alert& alert) {
     alert.setMessageFormat(formats_.lightElementFormat);
 }
 
-void BaseRoadmereTheme::setAlertButtonGroupStyles(toolkit::ButtonGroup& group) {
+void BaseRoadmereTheme::setAlertButtonGroupStyles(toolkit::ButtonGroup& group) const {
     group.setLayout(toolkit::HorizontalLayout{.gap = double(metrics_.gutterSize),
                                               .horizontalAlign = toolkit::Alignment::Center,
                                               .verticalAlign = toolkit::Alignment::Stretch});
@@ -44,19 +44,19 @@ void BaseRoadmereTheme::setAlertButtonGroupStyles(toolkit::ButtonGroup& group) {
     group.setButtonStyleName(ALERT_BUTTON);
 }
 
-void BaseRoadmereTheme::setAlertButtonGroupButtonStyles(toolkit::Button& button) {
+void BaseRoadmereTheme::setAlertButtonGroupButtonStyles(toolkit::Button& button) const {
     setButtonStyles(button);
     button.setMinWidth(2 * metrics_.controlSize);
     button.setPaddingTop(metrics_.gutterSize);
 }
 
-void BaseRoadmereTheme::setAlertMessageTextRendererStyles(toolkit::TextRenderer& message) {
+void BaseRoadmereTheme::setAlertMessageTextRendererStyles(toolkit::TextRenderer& message) const {
     message.setWordWrap(true);
     message.setBalancedWrap(true);
     message.setTextFormat(formats_.lightTextFormatStyleSet);
 }
 
-void BaseRoadmereTheme::setCalloutStyles(Callout& callout) {
+void BaseRoadmereTheme::setCalloutStyles(Callout& callout) const {
     const double side = metrics_.calloutBackgroundMinSize;
     callout.setBackground(Skins::textured(textures_.calloutBackgroundTexture, side, side));
     for (const auto& [edge, texture] : {std::pair{Callout::Side::Top, textures_.calloutTopArrowSkinTexture},

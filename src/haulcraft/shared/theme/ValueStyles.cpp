@@ -43,7 +43,7 @@ void BaseRoadmereTheme::bindValueStyles() {
     bind<TextInput>(PRESET_NAME_TEXT_INPUT, &Theme::setPresetNameTextInputStyles);
 }
 
-void BaseRoadmereTheme::setProgressBarStyles(ProgressBar& bar) {
+void BaseRoadmereTheme::setProgressBarStyles(ProgressBar& bar) const {
     const auto fill = Skins::plain(0x5BB5E1, 1, metrics_.smallControlSize * 0.75);
     fill->setLookFor(State::Disabled, textures_.buttonDisabledSkinTexture);
     bar.setBackground(troughSkin(textures_, metrics_.wideControlSize, metrics_.smallControlSize));
@@ -51,43 +51,43 @@ void BaseRoadmereTheme::setProgressBarStyles(ProgressBar& bar) {
     bar.setPadding(3);
 }
 
-void BaseRoadmereTheme::setBarGaugeProgressBarStyles(ProgressBar& bar) {
+void BaseRoadmereTheme::setBarGaugeProgressBarStyles(ProgressBar& bar) const {
     bar.setBackground(scene::make<scene::Quad>(metrics_.smallControlSize, metrics_.smallControlSize, FADED_GREEN));
     bar.setFill(scene::make<scene::Quad>(1, metrics_.smallControlSize, GREEN));
 }
 
-void BaseRoadmereTheme::setSliderStyles(toolkit::Slider& slider) {
+void BaseRoadmereTheme::setSliderStyles(toolkit::Slider& slider) const {
     slider.setSplitTrack(true);
     slider.setMinimumTrackStyleName(MINIMUM_TRACK);
     slider.setMaximumTrackStyleName(MAXIMUM_TRACK);
 }
 
-void BaseRoadmereTheme::setVerticalSliderMinimumTrackStyles(Button& track) {
+void BaseRoadmereTheme::setVerticalSliderMinimumTrackStyles(Button& track) const {
     track.setBackground(troughSkin(textures_, metrics_.smallGutterSize, metrics_.wideControlSize));
 }
 
-void BaseRoadmereTheme::setVerticalSliderMaximumTrackStyles(Button& track) {
+void BaseRoadmereTheme::setVerticalSliderMaximumTrackStyles(Button& track) const {
     setVerticalSliderMinimumTrackStyles(track);
 }
 
-void BaseRoadmereTheme::setSliderNubStyles(Button& nub) {
+void BaseRoadmereTheme::setSliderNubStyles(Button& nub) const {
     setBaseButtonStyles(nub);
     const int side = platform::toInt(metrics_.gridSize * 3 / ((1 + themeScale()) / 2));
     nub.setBackground(scene::make<scene::Image>(textures_.sliderNubTexture, GREEN));
     nub.setSize(side, side);
 }
 
-void BaseRoadmereTheme::setSteeringSliderNubStyles(Button& nub) {
+void BaseRoadmereTheme::setSteeringSliderNubStyles(Button& nub) const {
     setSliderNubStyles(nub);
     nub.setIcon(icon("SteeringIcon", nub.width() / 2));
 }
 
-void BaseRoadmereTheme::setAccelerationSliderNubStyles(Button& nub) {
+void BaseRoadmereTheme::setAccelerationSliderNubStyles(Button& nub) const {
     setSliderNubStyles(nub);
     nub.setIcon(icon("GasPedalIcon", nub.width() / 2));
 }
 
-void BaseRoadmereTheme::setBaseTextInputStyles(TextInput& input) {
+void BaseRoadmereTheme::setBaseTextInputStyles(TextInput& input) const {
     const auto skin = Skins::textured(textures_.textInputTexture, metrics_.wideControlSize, metrics_.controlSize);
     skin->setColorFor(State::Disabled, BUTTON_DISABLED_COLOR);
     skin->setLookFor(State::Focused, textures_.textInputFocusedTexture);
@@ -99,17 +99,17 @@ void BaseRoadmereTheme::setBaseTextInputStyles(TextInput& input) {
     setEditorFormat(input, formats_.inputFormat);
 }
 
-void BaseRoadmereTheme::setTextInputStyles(TextInput& input) {
+void BaseRoadmereTheme::setTextInputStyles(TextInput& input) const {
     setBaseTextInputStyles(input);
 }
 
-void BaseRoadmereTheme::setPresetNameTextInputStyles(TextInput& input) {
+void BaseRoadmereTheme::setPresetNameTextInputStyles(TextInput& input) const {
     setBaseTextInputStyles(input);
     setEditorFormat(input, formats_.leftInputFormat);
     input.setPaddingLeft(10);
 }
 
-void BaseRoadmereTheme::setCustomNumericStepperStyles(toolkit::Control& stepper) {
+void BaseRoadmereTheme::setCustomNumericStepperStyles(toolkit::Control& stepper) const {
     stepper.setFocusIndicator(focusSkinFactory());
 }
 

@@ -1,9 +1,9 @@
 #include "ParkingTest.hpp"
-#include "driver/TemporaryFolder.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/ui/ReplayImport.hpp"
 #include "haulcraft/modules/parking/ui/controls/FileBrowserUI.hpp"
 #include "haulcraft/modules/parking/ui/screens/FileBrowserScreen.hpp"
+#include "platform/TemporaryFolder.hpp"
 
 #include <fstream>
 
@@ -56,7 +56,7 @@ protected:
 
     const quillon::FileBrowser& model() const { return get<FileBrowserUI>().model(); }
 
-    driver::TemporaryFolder scratch;
+    platform::TemporaryFolder scratch;
     fs::path documents = scratch.path();
     std::vector<std::string> read;
     int closes = 0;

@@ -1,11 +1,11 @@
 #include "ParkingTest.hpp"
-#include "driver/TemporaryFolder.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/ReplaySwitches.hpp"
 #include "haulcraft/modules/parking/ui/ReplayFileTransfer.hpp"
 #include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 #include "haulcraft/shared/events/SaveLoadEvent.hpp"
 #include "platform/FailingWrites.hpp"
+#include "platform/TemporaryFolder.hpp"
 
 #include <fstream>
 
@@ -65,7 +65,7 @@ protected:
         tap(fileName);
     }
 
-    driver::TemporaryFolder documents;
+    platform::TemporaryFolder documents;
     std::shared_ptr<SerializableRecording> drive;
     scene::Owned<ReplayFileTransfer> transfer = scene::makeOwned<ReplayFileTransfer>();
     std::vector<SaveData> imported;

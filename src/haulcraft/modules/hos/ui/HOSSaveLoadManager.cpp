@@ -163,8 +163,8 @@ void HOSSaveLoadManager::confirmSave(const HOSSaveData& slot) {
 }
 
 void HOSSaveLoadManager::askForName(HOSSaveData record) {
-    const scene::Action ok(this, [this, record] {
-        save({prompt_->inputText(), USER_SAVE, record.log, record.saveIndex});
+    const scene::Action ok(this, [this, log = std::move(record.log), saveIndex = record.saveIndex] {
+        save({prompt_->inputText(), USER_SAVE, log, saveIndex});
     });
     hideList();
     prompt_ = TextInputAlert::show({{"Cancel"}, {"OK", ok}}, {{Key::Enter, ok}});

@@ -176,7 +176,7 @@ void RecordingSaveLoadManager::placeList(ListKind kind) {
                                                                   : btnLessons_;
     const scene::Stage& stage = scene::mainStage();
     const scene::Rect source = button.getBounds(stage);
-    const double x = source.x > stage.stageWidth() / 2 ? source.x - list_->width() : source.x - LIST_OVERLAP;
+    const double x = source.x > stage.stageWidth() / 2.0 ? source.x - list_->width() : source.x - LIST_OVERLAP;
     list_->setPosition(x, source.bottom() - LIST_OVERLAP);
     list_->setMaxHeight(stage.stageHeight() - list_->y());
 }

@@ -25,7 +25,7 @@ bool TractorDimensions::isUsable() const {
 }
 
 TractorDimensions TractorProperties::inUnits() const {
-    return scaleFields<TractorDimensions>(*this, DIMENSIONS, unitScale);
+    return scaleFields(static_cast<const TractorDimensions&>(*this), DIMENSIONS, unitScale);
 }
 
 TractorProperties TractorProperties::clone() const {

@@ -22,7 +22,7 @@ bool TrailerDimensions::isUsable() const {
 }
 
 TrailerDimensions TrailerProperties::inUnits() const {
-    return scaleFields<TrailerDimensions>(*this, DIMENSIONS, unitScale);
+    return scaleFields(static_cast<const TrailerDimensions&>(*this), DIMENSIONS, unitScale);
 }
 
 TrailerProperties TrailerProperties::clone() const {

@@ -1,13 +1,16 @@
-#include "driver/TemporaryFolder.hpp"
+#include "platform/TemporaryFolder.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
-namespace driver {
+namespace platform {
 
 TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "haulcraft-XXXXXX";
     if (!mkdtemp(name.data()))
-        throw std::runtime_error("Cannot make the folder " + name);
+        throw std::system_error(errno, std::generic_category(), "Cannot make the folder " + name);
     path_ = name;
 }
 
@@ -16,4 +19,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-} // namespace driver
+} // namespace platform

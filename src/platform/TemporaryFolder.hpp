@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
-namespace driver {
+namespace platform {
 
 /// A new, empty folder that is deleted with all its content when this object goes.
 class TemporaryFolder {
 public:
+    /// Throws `std::system_error` when no folder can be made.
     TemporaryFolder();
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -18,4 +19,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace driver
+} // namespace platform
