@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace haulcraft::parking {
 namespace {
 
@@ -19,6 +21,9 @@ amf::Value pointList(const std::vector<scene::Point>& points) {
         return amf::Value::object(pointTraits(), {point.x, point.y});
     });
 }
+
+/// Far beyond every lot, in scene units; a drive can never reach it.
+constexpr double MAX_COORDINATE = 1e6;
 
 void require(bool condition, std::string_view what) {
     if (!condition)
@@ -52,7 +57,10 @@ std::vector<scene::Point> points(const amf::Value& stored, std::string_view memb
     std::vector<scene::Point> points;
     for (const amf::Value& point : list(stored, member)) {
         require(point.isObject(), member);
-        points.push_back({finite(point["x"], member), finite(point["y"], member)});
+        const scene::Point position{finite(point["x"], member), finite(point["y"], member)};
+        require(std::abs(position.x) <= MAX_COORDINATE && std::abs(position.y) <= MAX_COORDINATE,
+                fmt::format("{} leave every lot", member));
+        points.push_back(position);
     }
     return points;
 }

@@ -21,9 +21,16 @@ Record scaleFields(Record record, const auto& fields, double factor) {
     return record;
 }
 
-bool areFiniteAndPositive(const auto& record, const auto& fields) {
-    return std::ranges::all_of(
-        fields, [&](const auto& field) { return std::isfinite(record.*field.member) && record.*field.member > 0; });
+/// Longer than any lot, in feet or in scene units: a size beyond it can only come from a damaged file, and would
+/// overflow what is drawn and tested.
+constexpr double MAX_PLAUSIBLE_SIZE = 10'000;
+
+/// Whether every size is a positive number that a lot could hold.
+bool arePlausibleSizes(const auto& record, const auto& fields) {
+    return std::ranges::all_of(fields, [&](const auto& field) {
+        const double size = record.*field.member;
+        return size > 0 && size <= MAX_PLAUSIBLE_SIZE;
+    });
 }
 
 std::vector<amf::Member> writeFields(const auto& record, const auto& fields, std::vector<amf::Member> members = {}) {

@@ -21,7 +21,7 @@ constexpr NumberField<TractorDimensions> DIMENSIONS[] = {
 } // namespace
 
 bool TractorDimensions::isUsable() const {
-    return areFiniteAndPositive(*this, DIMENSIONS);
+    return arePlausibleSizes(*this, DIMENSIONS);
 }
 
 TractorDimensions TractorProperties::inUnits() const {

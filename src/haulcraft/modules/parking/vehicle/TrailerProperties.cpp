@@ -18,7 +18,7 @@ constexpr NumberField<TrailerDimensions> DIMENSIONS[] = {
 } // namespace
 
 bool TrailerDimensions::isUsable() const {
-    return areFiniteAndPositive(*this, DIMENSIONS);
+    return arePlausibleSizes(*this, DIMENSIONS);
 }
 
 TrailerDimensions TrailerProperties::inUnits() const {
