@@ -11,6 +11,7 @@ namespace haulcraft::parking {
 namespace {
 
 constexpr double MAX_TICK_LENGTH = 10;
+constexpr double MIN_PIXELS_APART = 2;
 
 } // namespace
 
@@ -40,10 +41,22 @@ scene::Rect TickMarks::boundsUnder(const scene::Matrix& matrix) const {
 }
 
 void TickMarks::render(scene::Painter& painter) const {
-    // A wall that the camera stretches far beyond the stage would otherwise draw millions of ticks a frame.
+    // A wall that the camera stretches far beyond the stage would otherwise draw millions of ticks a frame, and ticks
+    // closer together than a few pixels can no longer be told apart: every so many of them then stands for the rest.
     const auto [first, last] = visibleTicks(painter.visibleArea());
-    for (int index = first; index < last; ++index)
+    if (first >= last)
+        return;
+    const scene::Matrix& toWindow = painter.toWindow();
+    const double pixelsApart = (toWindow.map(step_) - toWindow.map(scene::Point{})).length();
+    const int stride = pixelsApart >= MIN_PIXELS_APART ? 1 : tickIndex(MIN_PIXELS_APART / pixelsApart, 1);
+    for (int index = first; index < last; index += std::min(stride, last - index))
         painter.fill(tick(index), scene::BLACK);
+}
+
+int TickMarks::tickIndex(double position, int lowest) const {
+    // Limited before it is made whole, since a whole number of 32 bits would wrap.
+    return std::isnan(position) ? lowest
+                                : static_cast<int>(std::clamp(std::ceil(position), double(lowest), double(numTicks_)));
 }
 
 std::pair<int, int> TickMarks::visibleTicks(const scene::Rect& area) const {
@@ -53,9 +66,8 @@ std::pair<int, int> TickMarks::visibleTicks(const scene::Rect& area) const {
         return {0, std::max(numTicks_, 0)};
     const double from = horizontal ? area.x - firstTick_.width : area.y - firstTick_.height;
     const double to = horizontal ? area.x + area.width : area.y + area.height;
-    const int first = std::clamp(platform::toInt(std::floor(from / distance)), 0, numTicks_);
-    const int last = std::clamp(platform::toInt(std::ceil(to / distance)) + 1, first, numTicks_);
-    return {first, last};
+    const int first = tickIndex(std::floor(from / distance), 0);
+    return {first, std::max(first, tickIndex(to / distance + 1, 0))};
 }
 
 void TickMarks::onDispose() {

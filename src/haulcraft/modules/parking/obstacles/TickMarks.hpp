@@ -27,6 +27,8 @@ public:
     void render(scene::Painter& painter) const override;
 
 private:
+    /// A position counted in ticks, made whole upwards and kept between `lowest` and the number of ticks.
+    int tickIndex(double position, int lowest) const;
     void onDispose() override;
 
     const scene::DisplayObject& wall_;
