@@ -234,6 +234,9 @@ TEST_F(ReplayTest, ARecordIsReadUnderAnyAliasAndRefusedWhenItCannotBeReplayed) {
              {"no tractor", good.withMember("tractorProperties", nullptr), false},
              {"no vehicle limits", good.withMember("vehicleProperties", 3), false},
              {"an infinite start", good.withMember("tractorX", platform::INFINITE), false},
+             {"a start beyond every lot", good.withMember("tractorX", 1e18), false},
+             {"a right wall beyond every lot", good.withMember("rightWallX", -1e18), false},
+             {"no right wall", good.withMember("rightWallX", nullptr), true},
              {"another class", good.withMember("lotSettings", nullptr)["coordinates"], false},
          }) {
         EXPECT_EQ(SerializableRecording::fromStored(record).has_value(), valid) << what;

@@ -41,6 +41,24 @@ double numberOrNaN(const amf::Value& value) {
     return std::isinf(number) ? platform::NOT_A_NUMBER : number;
 }
 
+bool withinEveryLot(double coordinate) {
+    return std::abs(coordinate) <= MAX_COORDINATE;
+}
+
+/// A place on the lot: a finite number no drive could leave.
+double coordinate(const amf::Value& value, std::string_view what) {
+    const double number = finite(value, what);
+    require(withinEveryLot(number), fmt::format("{} leaves every lot", what));
+    return number;
+}
+
+/// A place on the lot, or not-a-number where the record has none.
+double coordinateOrNaN(const amf::Value& value, std::string_view what) {
+    const double number = numberOrNaN(value);
+    require(std::isnan(number) || withinEveryLot(number), fmt::format("{} leaves every lot", what));
+    return number;
+}
+
 std::span<const amf::Value> list(const amf::Value& stored, std::string_view member) {
     require(stored[member].isArray(), fmt::format("{} is no list", member));
     return stored[member].asArray();
@@ -58,7 +76,7 @@ std::vector<scene::Point> points(const amf::Value& stored, std::string_view memb
     for (const amf::Value& point : list(stored, member)) {
         require(point.isObject(), member);
         const scene::Point position{finite(point["x"], member), finite(point["y"], member)};
-        require(std::abs(position.x) <= MAX_COORDINATE && std::abs(position.y) <= MAX_COORDINATE,
+        require(withinEveryLot(position.x) && withinEveryLot(position.y),
                 fmt::format("{} leave every lot", member));
         points.push_back(position);
     }
@@ -110,10 +128,10 @@ SerializableRecording read(const amf::Value& stored) {
     record.graphicsScale = numberOrNaN(stored["graphicsScale"]);
     record.stageWidth = numberOrNaN(stored["stageWidth"]);
     record.stageHeight = numberOrNaN(stored["stageHeight"]);
-    record.tractorX = finite(stored["tractorX"], "tractorX");
-    record.tractorY = numberOrNaN(stored["tractorY"]);
-    record.rightWallX = numberOrNaN(stored["rightWallX"]);
-    record.leftmostSpaceX = numberOrNaN(stored["leftmostSpaceX"]);
+    record.tractorX = coordinate(stored["tractorX"], "tractorX");
+    record.tractorY = coordinateOrNaN(stored["tractorY"], "tractorY");
+    record.rightWallX = coordinateOrNaN(stored["rightWallX"], "rightWallX");
+    record.leftmostSpaceX = coordinateOrNaN(stored["leftmostSpaceX"], "leftmostSpaceX");
     record.vehicleProperties = motionLimits(stored["vehicleProperties"]);
     const auto tractor = TractorProperties::fromStored(stored["tractorProperties"]);
     const auto trailer = TrailerProperties::fromStored(stored["trailerProperties"]);
