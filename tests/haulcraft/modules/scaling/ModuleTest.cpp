@@ -23,7 +23,9 @@ protected:
 TEST_F(Simulator, TheFirstOpeningGreetsOnceAndDrawsALoad) {
     start();
     tap("Scaling");
-    EXPECT_THAT(visibleTexts(), IsSupersetOf({GREETING, "Axlewise", "KCRA: 40.0", "Fuel: 150 gal, 1,050 lbs"}));
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({GREETING, "Axlewise", "Fuel: 150 gal, 1,050 lbs"}));
+    // No notched part has reported yet.
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains(testing::StartsWith("KCRA"))));
     EXPECT_THAT(session().cargoWeight(), AllOf(Ge(43000), Le(45000)));
     EXPECT_EQ(session().cargoWeight() % 100, 0);
 
@@ -36,6 +38,7 @@ TEST_F(Simulator, TheFirstOpeningGreetsOnceAndDrawsALoad) {
 
     press({Key::H, Key::S});
     EXPECT_FALSE(shows(GREETING));
+    EXPECT_TRUE(shows("KCRA: 40.5"));
     EXPECT_FALSE(session().isAnimating());
 }
 
@@ -67,8 +70,9 @@ TEST_F(Simulator, StoredNonsenseIsIgnoredOrLimited) {
                {"cargoPosition", platform::INFINITE},
                {"cargo", 99000},
                {"fuellevel", 999}});
-    EXPECT_THAT(visibleTexts(), IsSupersetOf({"KCRA: 40.0", "Cargo: 46,000 lbs", "Fuel: 200 gal, 1,400 lbs"}));
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"Cargo: 46,000 lbs", "Fuel: 200 gal, 1,400 lbs"}));
     EXPECT_EQ(fifthWheel().index(), 1);
+    EXPECT_EQ(tandem().index(), 4);
     EXPECT_EQ(truck().cargoPosition(), 24);
     EXPECT_EQ(session().cargoWeight(), 46000);
     EXPECT_EQ(session().gallonsOfFuel(), 200);

@@ -223,13 +223,17 @@ void ScalingAppUI::layOutGuides() {
     placeAbove(*tandemControls_.guide, tandemControls_.handle->bounds());
 }
 
+// The label is placed by the height of a reading, but stays blank until a notched part first reports.
 void ScalingAppUI::layOutKcraLabel() {
+    const bool blank = kcraLabel_->text().empty();
     showKcra();
     const Rect trailer = truck().trailer().bounds();
     const Rect tandem = truck().trailerWheels().bounds();
     const double top = tandem.y + KCRA_LABEL_BOTTOM * tandem.height - kcraLabel_->height();
     // The large text of a small screen would reach up into the trailer.
     kcraLabel_->setPosition(trailer.x + KCRA_LABEL_CENTER * trailer.width, std::max(top, trailer.bottom()));
+    if (blank)
+        showCentered(*kcraLabel_, "");
 }
 
 void ScalingAppUI::layOutBottomRow(int stageWidth, int stageHeight) {
