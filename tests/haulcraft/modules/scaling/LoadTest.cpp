@@ -117,6 +117,16 @@ TEST_F(Load, NewCargoFillsInAndLeavesTheNotchesAlone) {
     EXPECT_EQ(tandem().index(), 9);
 }
 
+TEST_F(Load, LeavingWhileALoadFillsInKeepsWhatIsAboard) {
+    startWith();
+    keyDown(Key::Space);
+    step(3);
+    const int aboard = session().cargoWeight();
+    ASSERT_THAT(aboard, AllOf(Ge(1000), Le(10000)));
+    press(Key::H);
+    EXPECT_EQ(ScalingSave::cargo(), aboard);
+}
+
 TEST_F(Load, NStartsOverButWaitsLikeThePositionKeysForALoadToSettle) {
     startWith({{"trailerwheel", 9}, {"fifthwheel", 0}, {"cargoPosition", 22.5}});
     keyDown(Key::Space);
