@@ -54,7 +54,7 @@ TEST_F(Notches, ADragTakesTheTandemToTheNearestNotch) {
     const double spacing = std::trunc(truck().trailerProperties().unitScale);
     const scene::Point grip = centerOf(truck().trailerWheels());
     touchDown(grip);
-    for (const auto& [notches, kcra] : {std::pair{2.4, "KCRA: 41.0"}, {2.6, "KCRA: 41.5"}, {-30, "KCRA: 38.0"}}) {
+    for (const auto& [notches, kcra] : {std::pair{2.4, "KCRA: 41.0"}, {2.5, "KCRA: 41.5"}, {-30, "KCRA: 38.0"}}) {
         touchMove(grip + scene::Point{notches * spacing, 20});
         EXPECT_TRUE(shows(kcra)) << notches;
     }
