@@ -179,7 +179,9 @@ void DutyLogGraph::placeArrowAndLabel() {
     if (!activeBar())
         return;
     const scene::Rect bar = activeBar()->bounds();
-    const double arrowLeft = std::max(0.0, bar.right() - ARROW_SIZE);
+    // Ending at a bar shorter than itself, the arrow would reach back into the fill before the log's start, which has
+    // its colour; it begins at its bar instead.
+    const double arrowLeft = std::min(std::max(bar.x, bar.right() - ARROW_SIZE), innerWidth() - ARROW_SIZE);
     arrow_->setPosition(barContainer().position() + scene::Point{arrowLeft, bar.center().y - ARROW_SIZE / 2});
     arrow_->setVisible(true);
 

@@ -49,6 +49,8 @@ public:
 
     const scene::Quad& canvasFill() const { return *canvasFill_; }
     const scene::Quad& verticalLine() const { return *verticalLine_; }
+    /// At the end of the shown part of the log.
+    const scene::Image& arrow() const { return *arrow_; }
     const std::vector<std::shared_ptr<scene::Quad>>& redBars() const { return redBars_; }
 
 private:
