@@ -18,6 +18,8 @@ namespace haulcraft::hos {
 /// and the explore pointer. A touch on the grid bubbles up as a `GraphEvent`.
 class DutyLogGraph final : public HorizontalLineGraph {
 public:
+    /// A row for each duty status, by its abbreviation, in the order of the statuses.
+    static const std::vector<std::string> ROW_TITLES;
     static constexpr int VERTICAL_LINE_WIDTH = 3;
     /// The part of day 1 before the log starts.
     static constexpr scene::Color START_FILL_COLOR = 0x757575;
