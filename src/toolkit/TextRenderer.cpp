@@ -1,5 +1,7 @@
 #include "toolkit/TextRenderer.hpp"
 
+#include "platform/Numbers.hpp"
+
 namespace toolkit {
 
 TextRenderer::TextRenderer() : field_(addNew<scene::TextField>()) {
@@ -34,6 +36,9 @@ scene::Size TextRenderer::measureContent(double maxWidth) {
 double TextRenderer::balancedWidth(double maxWidth) const {
     constexpr double PRECISION = 1;
     const scene::Size widest = field_->measure(maxWidth);
+    // A text that does not wrap has nothing to share out, and narrowing it would only drop the spaces at its end.
+    if (widest.height <= field_->measure(platform::INFINITE).height)
+        return widest.width;
     double fits = widest.width;
     double tooNarrow = 0;
     while (fits - tooNarrow > PRECISION) {

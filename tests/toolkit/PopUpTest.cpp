@@ -42,6 +42,16 @@ TEST_F(PopUpTest, AWrappedMessageSharesItsWordsOutAmongItsLinesEvenly) {
     EXPECT_EQ(message->height(), message->preferredHeight(balanced));
 }
 
+// A message padded on both sides, to widen its alert, has to stay in the middle of it.
+TEST_F(PopUpTest, AMessageOnOneLineKeepsTheSpacesAtItsEnd) {
+    const auto message = stage.addNew<TextRenderer>();
+    message->setWordWrap(true);
+    message->setText("    Clear?    ");
+    const double padded = message->preferredWidth();
+    message->setBalancedWrap(true);
+    EXPECT_EQ(message->preferredWidth(), padded);
+}
+
 TEST_F(PopUpTest, ACalloutFollowsItsOriginWithoutCoveringItOrLeavingTheStage) {
     kit.defaults().calloutStagePadding = 5;
     const auto origin = addQuad(stage, {0, 0, 10, 10});

@@ -205,6 +205,16 @@ TEST_F(Graph, DrivingIsRedFromWhereAClockRanOut) {
     EXPECT_EQ(redHours().first, 22);
 }
 
+// The fill before the log's start has the arrow's colour, so an arrow that reached into it would vanish.
+TEST_F(Graph, TheArrowOfAShortFirstEntryStaysClearOfTheTimeBeforeTheStart) {
+    for (const char* entries : {"OFF 0:00", "OFF 0:15"}) {
+        openWith(logOf(entries, Time(10)));
+        const scene::Rect fill = graph().canvasFill().bounds();
+        EXPECT_TRUE(graph().arrow().visible());
+        EXPECT_GE(graph().arrow().x(), fill.right()) << entries;
+    }
+}
+
 // The ready-made logs are the examples of legal driving: not one of their bars may show red on any day.
 TEST_F(Graph, NoPresetShowsRedOnAnyDay) {
     for (const Key row : {Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9}) {

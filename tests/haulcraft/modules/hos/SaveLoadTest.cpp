@@ -90,6 +90,21 @@ TEST_F(SaveLoad, ALogIsSavedOverwrittenAndLoadedByKeys) {
     EXPECT_EQ(log(), "D 00:15");
 }
 
+// Save is disabled while nothing has been drawn from midnight and while the setup panel is open. Its key still opens
+// the list in Explore; in graph editing and during setup the setup panel takes the key first.
+TEST_F(SaveLoad, TheSKeyOpensTheSaveListWhereverTheSetupPanelDoesNotTakeIt) {
+    press(Key::Escape);
+    EXPECT_FALSE(isEnabled("Save"));
+    press(Key::S);
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_EQ(surroundings.clipboard, "<entry type=\"OFF\">0</entry>\r\n");
+
+    press({Key::Back, Key::E, Key::S, Key::S});
+    EXPECT_TRUE(shows("New Graph Setup"));
+    EXPECT_THAT(rows(), testing::IsEmpty());
+    EXPECT_FALSE(isEnabled("Save"));
+}
+
 TEST_F(SaveLoad, APresetOpensOnItsFirstDayAndNeverChanges) {
     press({Key::L, Key::Digit8});
     const std::string preset = log();

@@ -22,17 +22,17 @@ constexpr double LABEL_INSET = 5;
 constexpr double POINTER_LEFT_MARGIN = 5;
 constexpr double POINTER_RIGHT_MARGIN = 3;
 
-std::vector<std::string> rowTitles() {
+} // namespace
+
+const std::vector<std::string> DutyLogGraph::ROW_TITLES = [] {
     std::vector<std::string> titles;
     for (const DutyStatusType status : DUTY_STATUSES)
         titles.emplace_back(abbreviation(status));
     return titles;
-}
-
-} // namespace
+}();
 
 DutyLogGraph::DutyLogGraph(int graphWidth, int numHorizontalSegments)
-    : HorizontalLineGraph(graphWidth, numHorizontalSegments, rowTitles()),
+    : HorizontalLineGraph(graphWidth, numHorizontalSegments, ROW_TITLES),
       canvasFill_(scene::make<scene::Quad>(1, 1)),
       lblActiveBarDuration_(barContainer().addNew<toolkit::Label>()),
       verticalLine_(addNew<scene::Quad>(VERTICAL_LINE_WIDTH, 1, HOSConstants::RESET_BUTTON_RED_COLOR)),
@@ -179,7 +179,9 @@ void DutyLogGraph::placeArrowAndLabel() {
     if (!activeBar())
         return;
     const scene::Rect bar = activeBar()->bounds();
-    const double arrowLeft = std::max(0.0, bar.right() - ARROW_SIZE);
+    // Ending at a bar shorter than itself, the arrow would reach back into the fill before the log's start, which has
+    // its colour; it begins at its bar instead.
+    const double arrowLeft = std::min(std::max(bar.x, bar.right() - ARROW_SIZE), innerWidth() - ARROW_SIZE);
     arrow_->setPosition(barContainer().position() + scene::Point{arrowLeft, bar.center().y - ARROW_SIZE / 2});
     arrow_->setVisible(true);
 

@@ -18,6 +18,8 @@ namespace haulcraft::hos {
 /// and the explore pointer. A touch on the grid bubbles up as a `GraphEvent`.
 class DutyLogGraph final : public HorizontalLineGraph {
 public:
+    /// A row for each duty status, by its abbreviation, in the order of the statuses.
+    static const std::vector<std::string> ROW_TITLES;
     static constexpr int VERTICAL_LINE_WIDTH = 3;
     /// The part of day 1 before the log starts.
     static constexpr scene::Color START_FILL_COLOR = 0x757575;
@@ -49,6 +51,8 @@ public:
 
     const scene::Quad& canvasFill() const { return *canvasFill_; }
     const scene::Quad& verticalLine() const { return *verticalLine_; }
+    /// At the end of the shown part of the log.
+    const scene::Image& arrow() const { return *arrow_; }
     const std::vector<std::shared_ptr<scene::Quad>>& redBars() const { return redBars_; }
 
 private:
