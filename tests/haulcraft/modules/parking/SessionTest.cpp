@@ -169,9 +169,22 @@ TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInVie
         return tractor().currentSpeed() == 0;
     };
 
+    // Once the truck stands, the camera comes to rest too, and the screen has nothing more to draw.
+    const auto framesDrawnWhileStanding = [&] {
+        wait(1);
+        engine().draw();
+        int drawn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            drawn += engine().draw();
+        }
+        return drawn;
+    };
+
     ASSERT_TRUE(driveUntil({Key::Down}, stoppedInView));
     EXPECT_NEAR(trailer().bounds().right(), layout().rightWall().x(), 2);
     EXPECT_LT(session().scaleX(), fitted);
+    EXPECT_EQ(framesDrawnWhileStanding(), 0);
     // The ticks stop less than two tick distances short of the wall's end.
     const TickMarks& topTicks = *findAll<TickMarks>().front();
     EXPECT_NEAR(topTicks.bounds().right(), layout().topWall().bounds().right(),
@@ -182,6 +195,7 @@ TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInVie
     EXPECT_GT(session().x(), 0);
     EXPECT_FALSE(hasCrashed());
     EXPECT_LT(largestJump, 4);
+    EXPECT_EQ(framesDrawnWhileStanding(), 0);
 
     press(Key::R);
     EXPECT_EQ(session().x(), 0);
