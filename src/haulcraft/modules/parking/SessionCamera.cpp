@@ -14,20 +14,26 @@ constexpr double PAN_AT_LEFT = 0.5;
 constexpr double ZOOM_OUT_AT_LEFT = 0.75;
 constexpr double ZOOM_IN_AT_LEFT = 1.5;
 
+/// A truck this close to a margin, in stage units, is at it. Each step only makes up a share of the distance, so the
+/// camera would otherwise go on for ever after a truck that stands still, redrawing the screen for changes that no
+/// pixel shows.
+constexpr double AT_THE_MARGIN = 0.01;
+
 } // namespace
 
 void SessionCamera::follow(const scene::Rect& truck, double stageWidth) {
     const double overRight = toStage(truck.right()) - (stageWidth - MARGIN);
     const double overLeft = MARGIN - toStage(truck.x);
 
-    if (overRight > 0) {
+    if (overRight > AT_THE_MARGIN) {
         scene_.setScale(scaleToGrowBy(-overRight * ZOOM_AT_RIGHT));
         stretchWalls(layout_.topWall().x(), stageWidth);
-    } else if (overLeft > 0) {
+    } else if (overLeft > AT_THE_MARGIN) {
         scene_.setX(scene_.x() + overLeft * PAN_AT_LEFT);
         scene_.setScale(scaleToGrowBy(-overLeft * ZOOM_OUT_AT_LEFT));
         stretchWalls(-scene_.x() / scene_.scaleX(), stageWidth);
-    } else if (overRight < 0 && overLeft < 0 && scene_.scaleX() < layout_.lastCalculatedScale()) {
+    } else if (overRight < -AT_THE_MARGIN && overLeft < -AT_THE_MARGIN &&
+               scene_.scaleX() < layout_.lastCalculatedScale()) {
         if (overRight > overLeft) {
             zoomIn(-overRight * ZOOM_AT_RIGHT);
         } else {

@@ -119,6 +119,26 @@ TEST_F(ReplayTest, AFinishedReplayStaysFinishedUntilItIsRestarted) {
     EXPECT_THROW(session().replayFramesLeft(), platform::IllegalOperationError);
 }
 
+TEST_F(ReplayTest, ARestartedReplayBeginsUnpannedAtTheScaleItHadReached) {
+    openParking();
+    chooseLot("60° Back-In");
+    const double fitted = session().scaleX();
+    ASSERT_TRUE(driveUntil({Key::Down}, [&] { return tractor().currentSpeed() == 0; }));
+    ASSERT_TRUE(driveUntil({Key::Up}, [&] { return tractor().currentSpeed() == 0; }));
+    const SaveData drive = savedDrive("Far and wide", 0);
+    press(Key::Space);
+
+    ASSERT_TRUE(session().loadReplay(drive));
+    playToTheEnd();
+    const double zoomedOut = session().scaleX();
+    ASSERT_LT(zoomedOut, fitted);
+    ASSERT_GT(session().x(), 0);
+    session().restartReplay();
+    EXPECT_EQ(session().x(), 0);
+    EXPECT_EQ(session().scaleX(), zoomedOut);
+    EXPECT_EQ(tractor().x(), drive.recording()->tractorX);
+}
+
 TEST_F(ReplayTest, TheReplayKeysPauseRestartAndClose) {
     openParking();
     driveALittle();

@@ -1,4 +1,5 @@
 #include "ParkingTest.hpp"
+#include "platform/Input.hpp"
 
 namespace haulcraft::parking {
 namespace {
@@ -53,6 +54,35 @@ TEST_F(SessionTest, TheCabCanHitItsOwnTrailer) {
     step();
     EXPECT_EQ(tractor().collisionBounds().checkCollision(trailer().collisionBounds()),
               session().children().back()->position());
+}
+
+TEST_F(SessionTest, AResizePutsAWaitingTruckAtItsStartAndLeavesOnlyTheDriveAxlesToCrashForAMoment) {
+    const auto changeScreen = [&] {
+        engine().handle(platform::Notice::ScreenChanged);
+        step();
+    };
+    openParking();
+    placeTruck({500, 300});
+    changeScreen();
+    EXPECT_EQ(tractor().position(), layout().tractorStart());
+
+    // With its nose to the left, the tractor reaches 72.25 units ahead of its position and its drive axles begin
+    // 28.5 units behind it; the left wall spans x 0 to 10.
+    const auto changeScreenWhileDriving = [&](Point placing) {
+        startDrive();
+        step(ParkingConstants::COLLISION_AMNESTY_DURATION + 1);
+        changeScreen();
+        placeTruck(placing);
+        step();
+    };
+    changeScreenWhileDriving({-30, 300});
+    EXPECT_TRUE(hasCrashed()) << "the drive axles over the wall";
+    press(Key::Space);
+
+    changeScreenWhileDriving({65, 300});
+    EXPECT_FALSE(hasCrashed()) << "only the cab over the wall";
+    wait(0.05);
+    EXPECT_TRUE(hasCrashed());
 }
 
 TEST_F(SessionTest, EveryTickedTrailerIsTestedEvenBeyondTheStagesWidth) {
@@ -139,9 +169,22 @@ TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInVie
         return tractor().currentSpeed() == 0;
     };
 
+    // Once the truck stands, the camera comes to rest too, and the screen has nothing more to draw.
+    const auto framesDrawnWhileStanding = [&] {
+        wait(1);
+        engine().draw();
+        int drawn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            drawn += engine().draw();
+        }
+        return drawn;
+    };
+
     ASSERT_TRUE(driveUntil({Key::Down}, stoppedInView));
     EXPECT_NEAR(trailer().bounds().right(), layout().rightWall().x(), 2);
     EXPECT_LT(session().scaleX(), fitted);
+    EXPECT_EQ(framesDrawnWhileStanding(), 0);
     // The ticks stop less than two tick distances short of the wall's end.
     const TickMarks& topTicks = *findAll<TickMarks>().front();
     EXPECT_NEAR(topTicks.bounds().right(), layout().topWall().bounds().right(),
@@ -152,6 +195,7 @@ TEST_F(SessionTest, TheStopWallsHoldTheTruckNearTheLotWhileTheCameraKeepsItInVie
     EXPECT_GT(session().x(), 0);
     EXPECT_FALSE(hasCrashed());
     EXPECT_LT(largestJump, 4);
+    EXPECT_EQ(framesDrawnWhileStanding(), 0);
 
     press(Key::R);
     EXPECT_EQ(session().x(), 0);
