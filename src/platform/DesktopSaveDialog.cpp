@@ -77,8 +77,11 @@ SaveResult DesktopSaveDialog::finishZenity(int exitStatus) const {
 }
 
 SaveResult DesktopSaveDialog::write(const std::filesystem::path& path) const {
-    if (const std::error_code error = writeFile(path, contents_))
-        return {Outcome::Failed, fmt::format("Unable to write {}: {}", path.string(), error.message())};
+    if (const std::error_code error = writeFile(path, contents_)) {
+        const bool refused = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+        return {refused ? Outcome::Refused : Outcome::Failed,
+                fmt::format("Unable to write {}: {}", path.string(), error.message())};
+    }
     return {Outcome::Saved};
 }
 

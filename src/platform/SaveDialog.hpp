@@ -6,10 +6,11 @@
 namespace platform {
 
 struct SaveResult {
-    enum class Outcome { Saved, Cancelled, Failed, Unavailable };
+    /// `Refused`: the system would not let the file be written there.
+    enum class Outcome { Saved, Cancelled, Failed, Refused, Unavailable };
 
     Outcome outcome = Outcome::Saved;
-    /// For the user, when the outcome is `Failed` or `Unavailable`.
+    /// For the user, when the outcome is `Failed`, `Refused` or `Unavailable`.
     std::string message;
 };
 

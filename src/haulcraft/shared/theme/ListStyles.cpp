@@ -41,8 +41,10 @@ void BaseRoadmereTheme::setScrollContainerStyles(toolkit::ScrollContainer& conta
     setScrollerStyles(container);
 }
 
+// A list that the arrow keys reach shows its focus as every other control does.
 void BaseRoadmereTheme::setListStyles(toolkit::List& list) const {
     setScrollerStyles(list);
+    list.setFocusIndicator(focusSkinFactory());
     list.setBackground(scene::make<scene::Image>(textures_.textInputTexture));
     list.setPadding(2);
     list.setMinimumDragDistance(0.35);
@@ -50,6 +52,7 @@ void BaseRoadmereTheme::setListStyles(toolkit::List& list) const {
 
 void BaseRoadmereTheme::setNoBackgroundListStyles(toolkit::List& list) const {
     setScrollerStyles(list);
+    list.setFocusIndicator(focusSkinFactory());
     list.setBackground(nullptr);
     list.setPadding(0);
     list.setMinimumDragDistance(0.35);

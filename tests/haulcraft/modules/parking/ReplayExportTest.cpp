@@ -53,12 +53,14 @@ TEST_F(ReplayExportTest, HandsTheFileToTheSaveDialogAndTellsOfFailures) {
     ASSERT_EQ(surroundings.savedFiles.size(), 2);
     EXPECT_EQ(surroundings.savedFiles[0], std::pair(std::string("drive.hcr"), platform::Bytes{1, 2, 3}));
 
-    for (const Outcome outcome : {Outcome::Failed, Outcome::Unavailable}) {
+    const std::pair<Outcome, const char*> failures[] = {
+        {Outcome::Failed, "IO Error"}, {Outcome::Unavailable, "IO Error"}, {Outcome::Refused, "Security Error"}};
+    for (const auto& [outcome, title] : failures) {
         ASSERT_TRUE(exportFile({outcome, "Unable to write /drive.hcr: Permission denied"}));
-        EXPECT_TRUE(shows("IO Error"));
+        EXPECT_TRUE(shows(title));
         EXPECT_TRUE(shows("Unable to write /drive.hcr: Permission denied"));
         tap("Ok");
-        EXPECT_FALSE(shows("IO Error"));
+        EXPECT_FALSE(shows(title));
     }
 }
 

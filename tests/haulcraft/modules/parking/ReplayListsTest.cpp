@@ -158,6 +158,30 @@ TEST_F(ReplayLists, DeletingAsksByTouchAloneAndShowsTheReplayList) {
                                     "7. Empty..."));
 }
 
+TEST_F(ReplayLists, AQuestionAnsweredByATapLeavesTheListOpen) {
+    // Tall enough for the questions' buttons to lie below the list.
+    start({.screen = platform::Screen::withDiagonal(1024, 768, 10)});
+    enterParking();
+    saveDrive(0, "One");
+    drive();
+    press(Key::S);
+    wait(0.3);
+    tap("1. One");
+    ASSERT_FALSE(getText("No").getBounds(stage()).intersects(get<ParkingSaveLoadList>().getBounds(stage())));
+    tap("No");
+    EXPECT_EQ(rows().size(), 7) << "overwrite";
+    tapIcon("1. One", DELETE);
+    tap("No");
+    EXPECT_EQ(rows().size(), 7) << "delete";
+    tapIcon("1. One", EDIT);
+    tap("Cancel");
+    EXPECT_EQ(rows().size(), 7) << "rename";
+    EXPECT_EQ(stored(0), "One");
+    wait(0.2);
+    tap({500, 700});
+    EXPECT_TRUE(rows().empty()) << "a tap beside the list still closes it";
+}
+
 TEST_F(ReplayLists, AFailedWriteIsReportedAndTheDriveCanBeSavedAgain) {
     saveDrive(0, "One");
     const auto expectAlert = [this] {

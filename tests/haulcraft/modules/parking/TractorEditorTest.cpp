@@ -5,6 +5,7 @@
 #include "haulcraft/modules/parking/ui/panels/TruckSettingsPanel.hpp"
 #include "haulcraft/modules/parking/ui/screens/TractorPreview.hpp"
 #include "platform/FailingWrites.hpp"
+#include "toolkit/List.hpp"
 #include "toolkit/TextInput.hpp"
 
 namespace haulcraft::parking {
@@ -81,6 +82,17 @@ TEST_F(TractorEditorTest, ANewTractorIsEditedDrivenAndKeptThroughARestart) {
     restart();
     enterParking();
     expectItIsDriven();
+}
+
+TEST_F(TractorEditorTest, TheKeysReachTheListWhichShowsItHasThem) {
+    tap("New");
+    tap(nameInput());
+    press({Key::Tab, Key::Down});
+    const auto& list = get<toolkit::List>();
+    EXPECT_TRUE(list.isFocusShown() && list.focusIndicator());
+    EXPECT_EQ(nameInput().text(), "*Peterbilt 386 Ultracab 72\"");
+    press(Key::Back);
+    EXPECT_EQ(tractor().properties().name, "*Peterbilt 386 Ultracab 72\"");
 }
 
 TEST_F(TractorEditorTest, DeletingAsksFirstAndThenSelectsTheFirstEntry) {

@@ -215,7 +215,7 @@ void RecordingSaveLoadManager::onPressEdit(const SaveLoadEvent& event) {
     if (row.type != SaveType::USER_SAVE || dialog_ || !currentList_)
         return;
     if (!row.recording()) {
-        dialog_ = showErrorAlert(UNREADABLE_RECORDING);
+        track(showErrorAlert(UNREADABLE_RECORDING));
         return;
     }
     setListAnswersTouches(false);
@@ -235,7 +235,7 @@ void RecordingSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         alertOpen_ = false;
         setListAnswersTouches(true);
     });
-    dialog_ = question;
+    track(question);
 }
 
 void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
@@ -261,7 +261,7 @@ void RecordingSaveLoadManager::onImported(const SaveLoadEvent& event) {
     btnLoad_.setVisible(true);
     hideList();
     if (!session_.loadReplay(std::any_cast<SaveData>(event.saveData)))
-        dialog_ = showErrorAlert(UNREADABLE_RECORDING);
+        track(showErrorAlert(UNREADABLE_RECORDING));
 }
 
 void RecordingSaveLoadManager::confirmSave(const SaveData& slot) {
@@ -269,8 +269,9 @@ void RecordingSaveLoadManager::confirmSave(const SaveData& slot) {
         return askForDriveName(slot.saveIndex, fmt::format("Recording {}", slot.saveIndex + 1));
 
     const scene::Action yes(this, [this, index = slot.saveIndex, name = slot.name] { askForDriveName(index, name); });
-    dialog_ = AlertWithKeyMappings::show(
-        {fmt::format("Overwrite \"{}\"?", slot.name), "Overwrite?", {{"No"}, {"Yes", yes}}}, {{Key::N}, {Key::Y, yes}});
+    track(
+        AlertWithKeyMappings::show({fmt::format("Overwrite \"{}\"?", slot.name), "Overwrite?", {{"No"}, {"Yes", yes}}},
+                                   {{Key::N}, {Key::Y, yes}}));
 }
 
 void RecordingSaveLoadManager::askForDriveName(int slotIndex, const std::string& name) {
@@ -293,7 +294,7 @@ void RecordingSaveLoadManager::confirmLoad(const SaveData& row) {
     if (row.type == SaveType::EMPTY_SAVE)
         return;
     if (!session_.loadReplay(row)) {
-        dialog_ = showErrorAlert(UNREADABLE_RECORDING);
+        track(showErrorAlert(UNREADABLE_RECORDING));
         return;
     }
     hideList();
@@ -314,20 +315,32 @@ void RecordingSaveLoadManager::deleteSlot(int slotIndex) {
 }
 
 void RecordingSaveLoadManager::showUnableToSave() {
-    dialog_ = showUnableToSaveAlert();
+    track(showUnableToSaveAlert());
 }
 
 void RecordingSaveLoadManager::openPrompt(const std::string& name, scene::Action ok) {
     alertOpen_ = true;
     setControllersEnabled(false);
-    prompt_ = TextInputAlert::show({{"Cancel"}, {"OK", ok}}, {{Key::Enter, ok}});
-    prompt_->setInputText(name);
-    prompt_->addEventListener(scene::Event::CLOSE, this, [this] {
+    const auto prompt = TextInputAlert::show({{"Cancel"}, {"OK", ok}}, {{Key::Enter, ok}});
+    prompt->setInputText(name);
+    prompt->addEventListener(scene::Event::CLOSE, this, [this] {
         alertOpen_ = false;
         setControllersEnabled(true);
         setListAnswersTouches(true);
     });
-    dialog_ = prompt_.get();
+    prompt_ = prompt;
+    track(prompt);
+}
+
+void RecordingSaveLoadManager::track(const std::shared_ptr<toolkit::Alert>& dialog) {
+    dialog_ = dialog;
+    dialog->addEventListener(scene::Event::CLOSE, this, &RecordingSaveLoadManager::onDialogClosed);
+}
+
+// The tap that answered the dialog ends beside the list, and must not close it.
+void RecordingSaveLoadManager::onDialogClosed() {
+    if (list_)
+        list_->dontCloseImmediately();
 }
 
 void RecordingSaveLoadManager::setControllersEnabled(bool enabled) {

@@ -87,6 +87,9 @@ private:
 
     /// Opens the name prompt, with the controllers off (and so the truck stopped) until it closes.
     void openPrompt(const std::string& name, scene::Action ok);
+    /// Remembers the dialog that is open over the list, which stays open when the dialog is answered.
+    void track(const std::shared_ptr<toolkit::Alert>& dialog);
+    void onDialogClosed();
     void setControllersEnabled(bool enabled);
     void setListAnswersTouches(bool answers);
 

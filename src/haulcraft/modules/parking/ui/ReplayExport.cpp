@@ -25,8 +25,11 @@ void ReplayExport::advanceTime(double /*seconds*/) {
 void ReplayExport::finish(const platform::SaveResult& result) {
     dialog_.reset();
     scene::animationClock().remove(*this);
-    if (result.outcome == Outcome::Failed || result.outcome == Outcome::Unavailable)
-        BackButtonAlert::show({.message = result.message, .title = ERROR_TITLE, .buttons = {{"Ok"}}});
+    if (result.outcome == Outcome::Failed || result.outcome == Outcome::Refused ||
+        result.outcome == Outcome::Unavailable) {
+        const char* title = result.outcome == Outcome::Refused ? REFUSED_TITLE : ERROR_TITLE;
+        BackButtonAlert::show({.message = result.message, .title = title, .buttons = {{"Ok"}}});
+    }
     dispatchEvent(scene::Event::COMPLETE);
 }
 

@@ -14,6 +14,7 @@ namespace haulcraft::parking {
 class ReplayExport final : public scene::EventDispatcher, public scene::IAnimatable {
 public:
     static constexpr const char* ERROR_TITLE = "IO Error";
+    static constexpr const char* REFUSED_TITLE = "Security Error";
 
     /// Opens the dialog at once, suggesting that name.
     ReplayExport(const std::string& suggestedName, platform::Bytes contents);
