@@ -168,16 +168,18 @@ PreparedSave deleteDrive(driver::Driver& app, int slot) {
 
 /// Saves a drive into a slot, most often one that holds a drive already, or renames or empties a slot.
 PreparedSave prepareDrive(driver::Driver& app, const SavedThing& thing, int serial) {
-    constexpr int SAVES_IN_FIVE = 3;
+    // Of five choices three save, one renames and one deletes.
+    constexpr int CHOICES = 5;
+    constexpr int SAVES = 3;
     Dice dice(serial);
     returnToLot(app);
     const std::vector<int> filled = filledSlots(thing);
-    const int choice = filled.empty() ? 0 : dice.below(5);
-    if (choice < SAVES_IN_FIVE)
+    const int choice = filled.empty() ? 0 : dice.below(CHOICES);
+    if (choice < SAVES)
         return saveDrive(
             app, !filled.empty() && dice.oneIn(2) ? dice.pick(filled) : thing.firstSlot + dice.below(thing.slots),
             serial, dice);
-    if (choice == SAVES_IN_FIVE)
+    if (choice == SAVES)
         return renameDrive(app, dice.pick(filled), serial);
     return deleteDrive(app, dice.pick(filled));
 }
