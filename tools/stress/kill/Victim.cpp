@@ -2,7 +2,6 @@
 
 #include "haulcraft/Haulcraft.hpp"
 #include "stress/Errands.hpp"
-#include "stress/kill/Saves.hpp"
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -15,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = Victim::Note::Kind;
+
+// Notes go through a pipe as they lie in memory.
+static_assert(std::is_trivially_copyable_v<Victim::Note>);
 
 [[noreturn]] void saveForever(const fs::path& folder, const SavedThing& thing, int serial, int pipe) {
     const auto tell = [&](const Victim::Note& note) {
@@ -30,12 +32,12 @@ using Kind = Victim::Note::Kind;
             open(app, thing.simulator);
             tell({Kind::Opened});
         }
-        const int number = thing.prepare(app, thing.slot, serial);
-        tell({Kind::Saving, number});
-        app.press(thing.savingKey);
+        const PreparedSave save = thing.prepare(app, thing, serial);
+        tell({Kind::Saving, save.change});
+        save.finish(app);
         if (!app.errors.empty() || app.shows("Unable to save"))
             throw std::runtime_error("A save failed");
-        tell({Kind::Saved, number});
+        tell({Kind::Saved, save.change});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stress/kill/Saves.hpp"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -15,13 +17,13 @@ public:
         enum class Kind { Opening, Opened, Saving, Saved };
 
         Kind kind;
-        /// The number of the save.
-        int number = 0;
+        /// What the save changes.
+        Change change;
         std::chrono::steady_clock::time_point time = std::chrono::steady_clock::now();
     };
 
     /// The stores lie in `folder`/data.
-    Victim(const std::filesystem::path& folder, const struct SavedThing& thing, int firstSerial);
+    Victim(const std::filesystem::path& folder, const SavedThing& thing, int firstSerial);
     ~Victim();
     Victim(const Victim&) = delete;
     Victim& operator=(const Victim&) = delete;

@@ -1,5 +1,6 @@
-// Kills the application with SIGKILL around its saves. After each kill every store has to open, and every saved thing
-// has to be the last that the application had finished saving, or the one that it was saving just then.
+// Kills the application with SIGKILL around its saves. After each kill every store has to open, and every slot and
+// setting has to hold what the application had last finished saving there, or what it was saving just then. A drive
+// has to be there whole and replayable.
 
 #include "platform/TemporaryFolder.hpp"
 #include "platform/storage/Database.hpp"
@@ -25,14 +26,33 @@ constexpr int SERIALS_PER_RUN = 1000;
 /// The latest kill, in multiples of the time that the step took when it was last seen whole.
 constexpr double LATEST_KILL = 1.2;
 
+using Place = std::pair<const SavedThing*, int>;
+
+std::string describe(const SavedThing& thing, const Change& change, const Content& before) {
+    if (&thing.simulator != &PARKING)
+        return fmt::format("saves of {}", thing.simulator.name);
+    switch (change.kind) {
+    case Change::Kind::Fill:
+        return before.isEmpty() ? "drives saved into an empty slot" : "drives saved over another";
+    case Change::Kind::Rename:
+        return "drives renamed";
+    case Change::Kind::Empty:
+        return "drives deleted";
+    }
+    return "";
+}
+
 class KillTest {
 public:
+    /// Kills around the saves of those things alone.
+    explicit KillTest(std::vector<const SavedThing*> things) : things_(std::move(things)) {}
+
     void killOnce(int run) {
         if (run % KILLS_PER_INSTALLATION == 0) {
             fs::remove_all(folder_.path() / "data");
             saved_.clear();
         }
-        thing_ = &savedThings()[run % savedThings().size()];
+        thing_ = things_[run % things_.size()];
         unfinished_.reset();
         Victim victim(folder_.path(), *thing_, run * SERIALS_PER_RUN);
         awaitMoment(victim);
@@ -45,7 +65,9 @@ public:
     void printTally() const {
         for (const auto& [moment, kills] : tally_)
             fmt::print("{:5} {}\n", kills, moment);
-        fmt::print("No store failed to open, and none of {} finished saves was lost.\n", finishedSaves_);
+        fmt::print("No store failed to open, and none of {} finished saves was lost:\n", finishedSaves_);
+        for (const auto& [kind, saves] : finishedKinds_)
+            fmt::print("{:5} {}\n", saves, kind);
     }
 
 private:
@@ -70,7 +92,9 @@ private:
         durations_[{thing_, unfinished_->kind}] = note.time - unfinished_->time;
         unfinished_.reset();
         if (note.kind == Kind::Saved) {
-            saved_[thing_] = note.number;
+            Content& content = saved_[{thing_, note.change.slot}];
+            ++finishedKinds_[describe(*thing_, note.change, content)];
+            content = note.change.applyTo(content);
             ++finishedSaves_;
         }
     }
@@ -83,12 +107,15 @@ private:
         for (const Simulator& simulator : SIMULATORS)
             checkIntegrity(copy.path() / (simulator.store + std::string(".db")));
         const platform::Host host({.dataFolder = copy.path()});
+        const KnownLots lots;
         ++tally_[settleUnfinishedSave()];
         for (const SavedThing& thing : savedThings()) {
-            const int expected = saved_.try_emplace(&thing, NEVER_SAVED).first->second;
-            if (const int found = thing.read(thing.slot); found != expected)
-                throw std::runtime_error(
-                    fmt::format("Slot {} of {} holds {}, not {}", thing.slot, thing.simulator.name, found, expected));
+            for (int slot = thing.firstSlot; slot < thing.firstSlot + thing.slots; ++slot) {
+                const Content& expected = saved_[{&thing, slot}];
+                if (const Content found = thing.read(slot); found != expected)
+                    throw std::runtime_error(fmt::format("Slot {} of {} holds {}, not {}", slot, thing.simulator.name,
+                                                         found.describe(), expected.describe()));
+            }
         }
     }
 
@@ -107,31 +134,47 @@ private:
             return "kills between two saves";
         if (unfinished_->kind == Kind::Opening)
             return "kills while a module opened its store";
-        if (thing_->read(thing_->slot) != unfinished_->number)
-            return "kills during a save, which left the old state";
-        saved_[thing_] = unfinished_->number;
-        return "kills during a save, which left the new state";
+        const Change& change = unfinished_->change;
+        Content& content = saved_[{thing_, change.slot}];
+        if (const Content after = change.applyTo(content); thing_->read(change.slot) == after) {
+            content = after;
+            return "kills during a save, which left the new state";
+        }
+        return "kills during a save, which left the old state";
     }
 
+    std::vector<const SavedThing*> things_;
     platform::TemporaryFolder folder_;
     Dice dice_{1};
     const SavedThing* thing_ = nullptr;
     std::optional<Victim::Note> unfinished_;
-    std::map<const SavedThing*, int> saved_;
+    std::map<Place, Content> saved_;
     std::map<std::pair<const SavedThing*, Kind>, std::chrono::duration<double>> durations_;
     std::map<std::string, int> tally_;
     int finishedSaves_ = 0;
+    std::map<std::string, int> finishedKinds_;
 };
+
+/// Those of the simulator named, or all.
+std::vector<const SavedThing*> thingsOf(std::string_view simulator) {
+    std::vector<const SavedThing*> things;
+    for (const SavedThing& thing : savedThings()) {
+        if (simulator.empty() || thing.simulator.name == simulator)
+            things.push_back(&thing);
+    }
+    return things;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int kills = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (kills <= 0) {
-        fmt::print(stderr, "Usage: haulcraft-kill-test KILLS\n");
+    const int kills = argc == 2 || argc == 3 ? std::atoi(argv[1]) : 0;
+    const std::vector<const SavedThing*> things = thingsOf(argc == 3 ? argv[2] : "");
+    if (kills <= 0 || things.empty()) {
+        fmt::print(stderr, "Usage: haulcraft-kill-test KILLS [parking|scaling|hours]\n");
         return EXIT_FAILURE;
     }
-    KillTest test;
+    KillTest test(things);
     for (int run = 0; run < kills; ++run) {
         try {
             test.killOnce(run);
