@@ -34,6 +34,10 @@ void SaveLoadList::dontCloseImmediately() {
     scene::animationClock().delayCall(BLOCKING_SECONDS, {this, &SaveLoadList::allowClosing});
 }
 
+void SaveLoadList::stayOpenPast(scene::EventDispatcher& question) {
+    question.addEventListener(scene::Event::CLOSE, this, &SaveLoadList::dontCloseImmediately);
+}
+
 void SaveLoadList::close() {
     const auto heldForItsListeners = shared_from_this();
     setVisible(false);

@@ -11,6 +11,8 @@ public:
 
     /// Keeps touches from closing the list for a moment.
     void dontCloseImmediately();
+    /// Stays open when a question over it is answered: the tap that answers it ends beside the list.
+    void stayOpenPast(scene::EventDispatcher& question);
     /// Hides the list, takes it out of its parent and sends "close". It can be shown again.
     void close();
 

@@ -1,5 +1,6 @@
 #include "haulcraft/modules/hos/HOSTest.hpp"
 #include "haulcraft/modules/hos/ui/controls/HOSSaveListItemRenderer.hpp"
+#include "haulcraft/shared/controls/SaveLoadList.hpp"
 #include "platform/FailingWrites.hpp"
 #include "platform/Store.hpp"
 
@@ -69,6 +70,28 @@ TEST_F(SaveLoad, ALogIsSavedRenamedLoadedAndDeletedByTouch) {
     tap("Load");
     EXPECT_THAT(rows(), testing::IsEmpty());
     EXPECT_FALSE(get<toolkit::ToggleButton>("Load").isSelected());
+}
+
+TEST_F(SaveLoad, AQuestionAnsweredByATapLeavesTheListOpen) {
+    // Tall enough for the questions' buttons to lie below the list.
+    start({.screen = platform::Screen::withDiagonal(1024, 768, 10)});
+    open();
+    store(0, "One", "ON 1:00");
+    openWith(logOf("D 2:00"));
+    tap("Save");
+    wait(0.3);
+    tap("1. One");
+    ASSERT_TRUE(shows("Overwrite \"One\"?"));
+    ASSERT_FALSE(getText("No").getBounds(stage()).intersects(get<SaveLoadList>().getBounds(stage())));
+    tap("No");
+    EXPECT_EQ(rows().size(), 4) << "overwrite";
+    tapIcon("1. One", DELETE);
+    tap("No");
+    EXPECT_EQ(rows().size(), 4) << "delete";
+    EXPECT_EQ(stored(0), "One: ON 01:00");
+    wait(0.2);
+    tap({500, 700});
+    EXPECT_TRUE(rows().empty()) << "a tap beside the list still closes it";
 }
 
 TEST_F(SaveLoad, ALogIsSavedOverwrittenAndLoadedByKeys) {

@@ -147,7 +147,7 @@ void HOSSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         return;
     const auto record = std::any_cast<HOSSaveData>(event.saveData);
     const scene::Action yes(this, [this, index = record.saveIndex, kind = *currentList_] { deleteSlot(index, kind); });
-    dialog_ = BackButtonAlert::show({fmt::format("Delete \"{}\"?", record.name), "Delete?", {{"No"}, {"Yes", yes}}});
+    askOverList(BackButtonAlert::show({fmt::format("Delete \"{}\"?", record.name), "Delete?", {{"No"}, {"Yes", yes}}}));
 }
 
 void HOSSaveLoadManager::confirmSave(const HOSSaveData& slot) {
@@ -158,8 +158,9 @@ void HOSSaveLoadManager::confirmSave(const HOSSaveData& slot) {
         return nameCurrentLog(fmt::format("Save {}", slot.saveIndex + 1));
 
     const scene::Action yes(this, [nameCurrentLog, name = slot.name] { nameCurrentLog(name); });
-    dialog_ = AlertWithKeyMappings::show(
-        {fmt::format("Overwrite \"{}\"?", slot.name), "Overwrite?", {{"No"}, {"Yes", yes}}}, {{Key::N}, {Key::Y, yes}});
+    askOverList(
+        AlertWithKeyMappings::show({fmt::format("Overwrite \"{}\"?", slot.name), "Overwrite?", {{"No"}, {"Yes", yes}}},
+                                   {{Key::N}, {Key::Y, yes}}));
 }
 
 void HOSSaveLoadManager::askForName(HOSSaveData record) {
@@ -184,8 +185,13 @@ void HOSSaveLoadManager::confirmLoad(const HOSSaveData& record) {
     if (!session_.hasWorkToLose())
         return load(record);
     const scene::Action yes(this, [this, record] { load(record); });
-    dialog_ = BackButtonAlert::show({"Clear graph and load selected?", "Load", {{"No"}, {"Yes", yes}}},
-                                    {{Key::N}, {Key::Y, yes}});
+    askOverList(BackButtonAlert::show({"Clear graph and load selected?", "Load", {{"No"}, {"Yes", yes}}},
+                                      {{Key::N}, {Key::Y, yes}}));
+}
+
+void HOSSaveLoadManager::askOverList(const std::shared_ptr<toolkit::Alert>& question) {
+    dialog_ = question;
+    list_->stayOpenPast(*question);
 }
 
 void HOSSaveLoadManager::load(const HOSSaveData& record) {

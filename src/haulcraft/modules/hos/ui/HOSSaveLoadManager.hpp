@@ -59,6 +59,8 @@ private:
     void askForName(HOSSaveData record);
     void save(const HOSSaveData& record);
     void confirmLoad(const HOSSaveData& record);
+    /// Opens a question over the list, which stays open when the question is answered.
+    void askOverList(const std::shared_ptr<toolkit::Alert>& question);
     void load(const HOSSaveData& record);
     void deleteSlot(int index, ListKind shownList);
 

@@ -334,13 +334,8 @@ void RecordingSaveLoadManager::openPrompt(const std::string& name, scene::Action
 
 void RecordingSaveLoadManager::track(const std::shared_ptr<toolkit::Alert>& dialog) {
     dialog_ = dialog;
-    dialog->addEventListener(scene::Event::CLOSE, this, &RecordingSaveLoadManager::onDialogClosed);
-}
-
-// The tap that answered the dialog ends beside the list, and must not close it.
-void RecordingSaveLoadManager::onDialogClosed() {
     if (list_)
-        list_->dontCloseImmediately();
+        list_->stayOpenPast(*dialog);
 }
 
 void RecordingSaveLoadManager::setControllersEnabled(bool enabled) {

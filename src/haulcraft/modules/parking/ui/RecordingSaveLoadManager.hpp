@@ -89,7 +89,6 @@ private:
     void openPrompt(const std::string& name, scene::Action ok);
     /// Remembers the dialog that is open over the list, which stays open when the dialog is answered.
     void track(const std::shared_ptr<toolkit::Alert>& dialog);
-    void onDialogClosed();
     void setControllersEnabled(bool enabled);
     void setListAnswersTouches(bool answers);
 
