@@ -11,13 +11,11 @@ class Image : public Quad {
 public:
     explicit Image(TexturePtr texture, Color tint = WHITE);
 
-    const TexturePtr& texture() const { return texture_; }
     /// The image keeps its size.
     void setTexture(const TexturePtr& texture) { update(texture_, texture); }
 
     void setScale9Grid(const Rect& grid) { update(scale9Grid_, grid); }
 
-    Smoothing smoothing() const { return smoothing_; }
     void setSmoothing(Smoothing smoothing) { update(smoothing_, smoothing); }
 
     /// Scale both ways, keeping the proportions.

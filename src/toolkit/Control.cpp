@@ -170,8 +170,6 @@ void Control::validate() {
     if (!needsLayout_)
         return;
     layOutAll();
-    if (std::exchange(announcedSize_, size_) != size_)
-        dispatchEvent(RESIZE);
 }
 
 void Control::layOutAll() {

@@ -28,7 +28,6 @@ enum class FocusMove { Next, Previous, Up, Down, Left, Right };
 /// the next frame is drawn, or at once on `validate()`; until then `width()` and `height()` may be out of date.
 class Control : public scene::Sprite {
 public:
-    static constexpr scene::Event::Type RESIZE{"resize"};
     static constexpr scene::Event::Type STATE_CHANGE{"stateChange"};
     static constexpr scene::Event::Type FOCUS_IN{"focusIn"};
     static constexpr scene::Event::Type FOCUS_OUT{"focusOut"};
@@ -189,7 +188,6 @@ private:
     void layOutAll();
 
     scene::Size size_;
-    scene::Size announcedSize_;
     std::optional<double> explicitWidth_;
     std::optional<double> explicitHeight_;
     std::optional<double> fittedWidth_;

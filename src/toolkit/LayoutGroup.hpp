@@ -10,7 +10,6 @@ class LayoutGroup : public Control {
 public:
     explicit LayoutGroup(Layout layout = AnchorLayout{}) : layout_(layout) {}
 
-    const Layout& layout() const { return layout_; }
     void setLayout(const Layout& layout);
 
     std::type_index styleClass() const override { return typeid(LayoutGroup); }

@@ -12,7 +12,6 @@ public:
 
     PickerList();
 
-    const std::vector<ListItem>& items() const { return items_; }
     /// The selection stays at its index if there still is one, and goes to the first item otherwise.
     void setItems(std::vector<ListItem> items);
 

@@ -9,8 +9,7 @@ class RangeControl : public Control {
 public:
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }
-    /// Each keeps the value within the new range.
-    void setMaximum(double maximum) { setRange(std::min(minimum_, maximum), maximum); }
+    /// Keeps the value within the new range.
     void setRange(double minimum, double maximum);
 
     double value() const { return value_; }

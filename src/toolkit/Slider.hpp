@@ -14,8 +14,6 @@ public:
 
     explicit Slider(Direction direction = Direction::Horizontal);
 
-    Direction direction() const { return direction_; }
-
     /// Whether there are two tracks that meet under the thumb, or the minimum track alone.
     void setSplitTrack(bool split) { setStyle(splitTrack_, split); }
     bool tracksVisible() const { return tracksVisible_; }

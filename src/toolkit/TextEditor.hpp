@@ -13,7 +13,6 @@ class TextEditor final : public scene::Sprite {
 public:
     explicit TextEditor(const scene::TextFormat& format = {});
 
-    const scene::TextFormat& textFormat() const { return format_; }
     void setTextFormat(const scene::TextFormat& format);
 
     double lineHeight() const { return field_->height(); }

@@ -44,11 +44,6 @@ void TextInput::setTextEditorFactory(const Factory<TextEditor>& factory) {
     editorOutdated_ |= setStyle(editorFactory_, factory);
 }
 
-scene::TextFormat TextInput::textFormat() {
-    validate();
-    return editor_->textFormat();
-}
-
 void TextInput::setFocus() {
     FocusManager::instance().setFocus(this);
 }

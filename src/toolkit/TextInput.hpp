@@ -23,9 +23,6 @@ public:
     void setEditable(bool editable) { change(editable_, editable); }
 
     void setTextEditorFactory(const Factory<TextEditor>& factory);
-    /// The format that the text shows in.
-    scene::TextFormat textFormat();
-
     /// Takes the keyboard focus, whether or not the focus manager is on.
     void setFocus();
 
