@@ -111,6 +111,21 @@ TEST_F(ReplayFilesTest, TheReplayListsRowsExportAndImport) {
     EXPECT_EQ(ParkingSave::getSavedRecording(3)->coordinates, drive->coordinates);
 }
 
+TEST_F(ReplayFilesTest, TheReplayListStaysOpenBehindTheFileBrowser) {
+    press(Key::Space);
+    const std::vector<ParkingSaveListItemRenderer*> rows = openReplayList(*this);
+    ASSERT_EQ(rows.size(), 7u);
+    wait(0.3);
+    rows[3]->bubbleEvent(SaveLoadEvent::PRESSED_IMPORT, {.saveData = rows[3]->item().data});
+    step();
+    tap({10, 500});
+    tap("Cancel");
+    EXPECT_EQ(findAll<ParkingSaveListItemRenderer>().size(), 7u);
+    wait(0.2);
+    tap({10, 500});
+    EXPECT_EQ(findAll<ParkingSaveListItemRenderer>().size(), 0u) << "a tap beside the list still closes it";
+}
+
 TEST_F(ReplayFilesTest, AnUnnamedDriveIsOfferedUnderATimeStamp) {
     surroundings.time = platform::Time(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1});
     exportAs("", "stamped.dkx");

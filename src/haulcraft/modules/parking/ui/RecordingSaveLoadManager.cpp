@@ -63,6 +63,7 @@ RecordingSaveLoadManager::RecordingSaveLoadManager(ParkingSession& session, cons
       fileTransfer_(scene::makeOwned<ReplayFileTransfer>()) {
     lessonsReader_->addEventListener(scene::Event::IO_ERROR, this, &RecordingSaveLoadManager::onLessonsFailed);
     fileTransfer_->addEventListener(SaveLoadEvent::IMPORTED, this, &RecordingSaveLoadManager::onImported);
+    fileTransfer_->addEventListener(scene::Event::CLOSE, this, &RecordingSaveLoadManager::onFileBrowserClosed);
     lessonsReader_->load();
     btnLoad_.setVisible(true);
 }
@@ -253,8 +254,18 @@ void RecordingSaveLoadManager::onPressExport(const SaveLoadEvent& event) {
 }
 
 void RecordingSaveLoadManager::onPressImport(const SaveLoadEvent& event) {
-    if (!alertOpen_ && !dialog_)
-        fileTransfer_->importInto(std::any_cast<SaveData>(event.saveData).saveIndex);
+    if (alertOpen_ || dialog_)
+        return;
+    fileTransfer_->importInto(std::any_cast<SaveData>(event.saveData).saveIndex);
+    // The browser covers the list, whose closing by a tap beside it must not take a tap in the browser.
+    if (fileTransfer_->isBusy())
+        setListAnswersTouches(false);
+}
+
+void RecordingSaveLoadManager::onFileBrowserClosed() {
+    setListAnswersTouches(true);
+    if (list_)
+        list_->dontCloseImmediately();
 }
 
 void RecordingSaveLoadManager::onImported(const SaveLoadEvent& event) {

@@ -75,6 +75,7 @@ private:
     void onPressInfo(const SaveLoadEvent& event);
     void onPressExport(const SaveLoadEvent& event);
     void onPressImport(const SaveLoadEvent& event);
+    void onFileBrowserClosed();
     void onImported(const SaveLoadEvent& event);
 
     void confirmSave(const SaveData& slot);

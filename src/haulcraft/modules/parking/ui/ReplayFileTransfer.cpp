@@ -44,6 +44,7 @@ void ReplayFileTransfer::onImportRead(const ReplayFileEvent& event) {
 
 void ReplayFileTransfer::endImport() {
     import_.reset();
+    dispatchEvent(scene::Event::CLOSE);
 }
 
 void ReplayFileTransfer::endExport() {

@@ -7,7 +7,8 @@
 namespace haulcraft::parking {
 
 /// Moves replays across the edge of the parking store, one at a time: out to a file through the desktop's save dialog,
-/// and in from a file chosen in the file browser. An import that was stored is announced by "imported" with its row.
+/// and in from a file chosen in the file browser. The browser's closing, on a choice or not, is announced by "close",
+/// and an import that was stored then by "imported" with its row.
 /// Each way is there only in a build that switches it on.
 class ReplayFileTransfer final : public scene::EventDispatcher {
 public:
