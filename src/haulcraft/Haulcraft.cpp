@@ -71,6 +71,9 @@ void Haulcraft::closeActiveModule() {
     activeModule_.reset();
     clearStage();
     showModuleSelectScreen();
+    // What the module held is freed at the end of this step. Its memory is handed back at the start of the next, or
+    // the holes that it left would go on taking memory while the next module takes its own.
+    scene::Engine::instance().post({this, [] { platform::returnFreeMemory(); }});
 }
 
 void Haulcraft::showSplashScreen() {
