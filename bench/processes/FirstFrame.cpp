@@ -65,9 +65,10 @@ private:
 int main() {
     using platform::Host;
     const haulcraft::Edition& edition = haulcraft::FULL_EDITION;
-    auto window = std::make_unique<platform::Window>(std::string(edition.title));
     auto host = std::make_unique<Host>(Host::Settings::forApplication(edition.identifier, Application::version()));
-    Application application(std::move(host), std::move(window));
+    scene::DecodeAhead pictures = Application::decodeAhead(platform::Window::displayScreen());
+    auto window = std::make_unique<platform::Window>(std::string(edition.title));
+    Application application(std::move(host), std::move(window), std::move(pictures));
     Watcher watcher(application);
     application.run(watcher);
     return EXIT_FAILURE;

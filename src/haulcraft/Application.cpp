@@ -4,6 +4,7 @@
 #include "haulcraft/Preloader.hpp"
 #include "haulcraft/shared/theme/Fonts.hpp"
 #include "platform/Memory.hpp"
+#include "quillon/files/AssetLoader.hpp"
 #include "scene/Singleton.hpp"
 
 #include <fmt/core.h>
@@ -12,9 +13,10 @@
 
 namespace haulcraft {
 
-Application::Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window)
+Application::Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window,
+                         scene::DecodeAhead pictures)
     : host_(std::move(host)), window_(std::move(window)), engine_(*window_) {
-    platform::reuseLargeBuffers();
+    quillon::AssetLoader::assets().useDecodedAhead(std::move(pictures));
     Fonts::registerAll(engine_.fonts());
     preloader_ = engine_.nativeStage().addNew<Preloader>();
 }
@@ -27,6 +29,18 @@ Application::~Application() {
 
 std::string Application::version() {
     return HAULCRAFT_VERSION;
+}
+
+scene::DecodeAhead Application::decodeAhead(const platform::Screen& screen, bool offscreen) {
+    platform::reuseLargeBuffers();
+    std::vector<scene::DecodeAhead::Picture> pictures{
+        Preloader::splashPicture({double(screen.width), double(screen.height)})};
+    for (const std::string& file : Haulcraft::picturesToLoad(screen.width))
+        pictures.emplace_back(file);
+    scene::DecodeAhead decoding(pictures);
+    platform::Window::loadGraphicsDriver(offscreen);
+    decoding.wait();
+    return decoding;
 }
 
 void Application::run(platform::LoopClient& client) {
@@ -48,9 +62,10 @@ Haulcraft& Application::root() const {
 int runApplication(const Edition& edition) {
     using platform::Host;
     try {
-        auto window = std::make_unique<platform::Window>(std::string(edition.title));
         auto host = std::make_unique<Host>(Host::Settings::forApplication(edition.identifier, Application::version()));
-        Application(std::move(host), std::move(window)).run();
+        scene::DecodeAhead pictures = Application::decodeAhead(platform::Window::displayScreen());
+        auto window = std::make_unique<platform::Window>(std::string(edition.title));
+        Application(std::move(host), std::move(window), std::move(pictures)).run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", edition.title, error.what());

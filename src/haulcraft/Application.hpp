@@ -3,6 +3,7 @@
 #include "haulcraft/Edition.hpp"
 #include "platform/Host.hpp"
 #include "platform/Window.hpp"
+#include "scene/DecodeAhead.hpp"
 #include "scene/Engine.hpp"
 #include "toolkit/Toolkit.hpp"
 
@@ -14,13 +15,18 @@ class Preloader;
 /// One run of the program, from the splash picture on. Destroying it leaves nothing behind, so another can follow.
 class Application {
 public:
-    Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window);
+    /// `pictures` are those of `decodeAhead`, or none.
+    Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window,
+                scene::DecodeAhead pictures = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     /// The version number, as in "1.0.0".
     static std::string version();
+    /// Decodes the pictures that the start-up on that screen shows first while the graphics driver loads, which is
+    /// most of opening the window that follows. For an invisible window if `offscreen`. Needs the host.
+    static scene::DecodeAhead decodeAhead(const platform::Screen& screen, bool offscreen = false);
 
     /// Shows the splash picture, starts, and runs the main loop until the window is closed.
     void run() { run(engine_); }

@@ -11,6 +11,7 @@
 #include "haulcraft/shared/AboutLoader.hpp"
 #include "haulcraft/shared/input/SharedKeyboardController.hpp"
 #include "haulcraft/shared/utils/Device.hpp"
+#include "platform/Memory.hpp"
 #include "quillon/events/MenuEvent.hpp"
 #include "quillon/files/AssetLoader.hpp"
 #include "scene/Engine.hpp"
@@ -31,6 +32,16 @@ const char* splashFile() {
     if (Device::isIpadAspectRatio())
         return "Splash_iPad.jpg";
     return Device::isUltraWidescreenAspectRatio() ? "Splash_Ultra_Widescreen.jpg" : "Splash.jpg";
+}
+
+constexpr auto SCALE9_ATLAS = "Scale9Atlas";
+
+bool isHalfScale(int screenWidth) {
+    return screenWidth <= WIDEST_HALF_SCALE_PIXELS;
+}
+
+std::string mainAtlas(int screenWidth) {
+    return isHalfScale(screenWidth) ? "AtlasHalf" : "AtlasFull";
 }
 
 void enqueueAtlas(const std::string& name) {
@@ -60,6 +71,9 @@ void Haulcraft::closeActiveModule() {
     activeModule_.reset();
     clearStage();
     showModuleSelectScreen();
+    // What the module held is freed at the end of this step. Its memory is handed back at the start of the next, or
+    // the holes that it left would go on taking memory while the next module takes its own.
+    scene::Engine::instance().post({this, [] { platform::returnFreeMemory(); }});
 }
 
 void Haulcraft::showSplashScreen() {
@@ -78,24 +92,31 @@ void Haulcraft::onDispose() {
 void Haulcraft::loadScale9Textures() {
     AssetLoader::assets().setUseMipMaps(false);
     AssetLoader::assets().setScaleFactor(1);
-    enqueueAtlas("Scale9Atlas");
+    enqueueAtlas(SCALE9_ATLAS);
     AssetLoader::instance().addEventListener(Event::COMPLETE, this, &Haulcraft::loadMainTextures);
     AssetLoader::startLoadingAssets();
 }
 
 void Haulcraft::loadMainTextures() {
     AssetLoader::instance().removeEventListeners(this);
-    const bool halfScale = scene::nativeStage().stageWidth() <= WIDEST_HALF_SCALE_PIXELS;
+    const int screenWidth = scene::nativeStage().stageWidth();
     AssetLoader::assets().setUseMipMaps(true);
-    AssetLoader::assets().setScaleFactor(halfScale ? 0.5 : 1);
+    AssetLoader::assets().setScaleFactor(isHalfScale(screenWidth) ? 0.5 : 1);
     AssetLoader::assets().enqueue(splashFile(), "Splash");
-    enqueueAtlas(halfScale ? "AtlasHalf" : "AtlasFull");
+    enqueueAtlas(mainAtlas(screenWidth));
     AssetLoader::instance().addEventListener(Event::COMPLETE, this, &Haulcraft::onAssetsLoaded);
     AssetLoader::startLoadingAssets();
 }
 
+std::vector<std::string> Haulcraft::picturesToLoad(int screenWidth) {
+    return {std::string(SCALE9_ATLAS) + ".png", mainAtlas(screenWidth) + ".png"};
+}
+
 void Haulcraft::onAssetsLoaded() {
     AssetLoader::instance().removeEventListeners(this);
+    AssetLoader::assets().forgetDecodedAhead();
+    // Only now: the buffers freed by the first run are those that the second one uses again.
+    platform::returnFreeMemory();
     assetsLoaded_ = true;
     startWhenReady();
 }

@@ -26,6 +26,9 @@ public:
     /// A title screen that leads on to the module select screen. Start-up goes without it.
     void showSplashScreen();
 
+    /// The picture files that the start-up loads on a screen that many pixels wide.
+    static std::vector<std::string> picturesToLoad(int screenWidth);
+
 private:
     void onDispose() override;
 

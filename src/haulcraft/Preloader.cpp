@@ -27,18 +27,18 @@ constexpr int SETTLING_FRAMES = 5;
 
 scene::WeakRef<scene::Image> splash;
 
-scene::EmbeddedPicture splashPictureFor(scene::Size screen) {
+} // namespace
+
+scene::EmbeddedPicture Preloader::splashPicture(scene::Size screen) {
     const double ratio = screen.width / screen.height;
     if (ratio <= WIDEST_TABLET_RATIO)
         return embedded::splashTablet();
     return ratio > WIDEST_NORMAL_RATIO ? embedded::splashUltraWide() : embedded::splashNormal();
 }
 
-} // namespace
-
 Preloader::Preloader() : loadBar_(addNew<scene::Sprite>()) {
     scene::mainStage().setColor(AppConstants::STAGE_COLOR);
-    const scene::EmbeddedPicture picture = splashPictureFor(scene::nativeStage().area().size());
+    const scene::EmbeddedPicture picture = splashPicture(scene::nativeStage().area().size());
     splash = addNew<scene::Image>(quillon::AssetLoader::assets().loadEmbedded(picture));
     layOutSplash();
     addEventListener(scene::EnterFrameEvent::ENTER_FRAME, this, &Preloader::onEnterFrame);

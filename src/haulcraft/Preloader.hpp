@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Sprite.hpp"
+#include "scene/Texture.hpp"
 
 namespace haulcraft {
 
@@ -18,6 +19,8 @@ public:
 
     /// The height of the logical stage on a screen of that many pixels.
     static int logicalHeight(int screenWidth, int screenHeight);
+    /// The compiled-in splash picture for a screen of that shape.
+    static scene::EmbeddedPicture splashPicture(scene::Size screen);
     static void removeSplash();
 
     /// Redraws the load bar, a road with lane marks, across that share of the screen.

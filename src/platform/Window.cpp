@@ -92,6 +92,14 @@ Window::Window(const Screen& screen)
 
 Window::~Window() = default;
 
+Screen Window::displayScreen() {
+    return sdl::firstDisplayScreen();
+}
+
+void Window::loadGraphicsDriver(bool offscreen) {
+    sdl::loadGraphicsDriver(offscreen);
+}
+
 const Screen& Window::screen() const {
     return state_->screen;
 }

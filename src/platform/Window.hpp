@@ -21,6 +21,14 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The screen on which a window of the display will open, known before the graphics driver loads, which is most
+    /// of a window's start. Where the desktop counts points as pixels, as X11 does, it is the window's `screen()`;
+    /// where it does not, that can be larger.
+    static Screen displayScreen();
+    /// Loads the graphics driver, most of opening the first window, ahead of it; for an invisible window if
+    /// `offscreen`. The window loads it itself otherwise.
+    static void loadGraphicsDriver(bool offscreen = false);
+
     const Screen& screen() const;
     /// The size of the drawing area in pixels.
     int width() const;

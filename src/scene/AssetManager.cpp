@@ -2,7 +2,6 @@
 
 #include "platform/Errors.hpp"
 #include "platform/Files.hpp"
-#include "platform/Memory.hpp"
 #include "scene/Engine.hpp"
 
 #include <fmt/core.h>
@@ -33,7 +32,7 @@ void AssetManager::loadQueue(Callback<void(double)> onProgress) {
 }
 
 TexturePtr AssetManager::loadEmbedded(EmbeddedPicture picture) {
-    const auto page = embeddedPage(picture);
+    const auto page = embeddedPage(picture, decode(picture, "compiled-in"));
     embedded_.emplace_back(picture, page);
     return std::make_shared<Texture>(page, scaleFactor_);
 }
@@ -58,7 +57,6 @@ void AssetManager::load(std::vector<Request> requests, const Callback<void(doubl
         else
             loadPicture(requests[done]);
     }
-    platform::returnFreeMemory();
     onProgress(1);
 }
 
@@ -68,14 +66,20 @@ void AssetManager::loadPicture(const Request& request) {
     pictures_[request.name] = std::make_shared<Texture>(page, scaleFactor_);
 }
 
-std::shared_ptr<TexturePage> AssetManager::loadPage(const std::string& file) const {
+std::shared_ptr<TexturePage> AssetManager::loadPage(const std::string& file) {
     const platform::Bytes bytes = readOrFail(file);
     for (const auto& [picture, page] : embedded_) {
         if (!page.expired() && std::ranges::equal(picture, bytes))
             return page.lock();
     }
-    return std::make_shared<TexturePage>(decodePicture(bytes, file), useMipMaps_,
+    return std::make_shared<TexturePage>(decode(bytes, file), useMipMaps_,
                                          [file] { return decodePicture(readOrFail(file), file); });
+}
+
+platform::Bitmap AssetManager::decode(std::span<const std::uint8_t> bytes, std::string_view name) {
+    if (std::optional<platform::Bitmap> bitmap = decodedAhead_.take(bytes))
+        return std::move(*bitmap);
+    return decodePicture(bytes, name);
 }
 
 void AssetManager::loadAtlas(const Request& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Callback.hpp"
+#include "scene/DecodeAhead.hpp"
 #include "scene/TextureAtlas.hpp"
 
 #include <vector>
@@ -25,6 +26,11 @@ public:
     /// Decodes a compiled-in picture at once, without mip maps. A file with the same bytes shares its pixels later.
     TexturePtr loadEmbedded(EmbeddedPicture picture);
 
+    /// Pictures that are being decoded already: loading takes them from there. What is not taken stays until
+    /// `forgetDecodedAhead`.
+    void useDecodedAhead(DecodeAhead pictures) { decodedAhead_ = std::move(pictures); }
+    void forgetDecodedAhead() { decodedAhead_ = {}; }
+
     /// Throws `ArgumentError` for a name that nothing loaded has.
     TexturePtr getTexture(std::string_view name) const;
 
@@ -36,7 +42,8 @@ private:
 
     void load(std::vector<Request> requests, const Callback<void(double)>& onProgress);
     void loadPicture(const Request& request);
-    std::shared_ptr<TexturePage> loadPage(const std::string& file) const;
+    std::shared_ptr<TexturePage> loadPage(const std::string& file);
+    platform::Bitmap decode(std::span<const std::uint8_t> bytes, std::string_view name);
     void loadAtlas(const Request& request);
 
     double scaleFactor_ = 1;
@@ -46,6 +53,7 @@ private:
     std::map<std::string, std::shared_ptr<TexturePage>> pages_;
     std::vector<TextureAtlas> atlases_;
     std::vector<std::pair<EmbeddedPicture, std::weak_ptr<TexturePage>>> embedded_;
+    DecodeAhead decodedAhead_;
 };
 
 } // namespace scene

@@ -3,8 +3,11 @@
 namespace scene {
 
 std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture) {
-    const auto decode = [picture] { return decodePicture(picture, "compiled-in"); };
-    return std::make_shared<TexturePage>(decode(), false, decode);
+    return embeddedPage(picture, decodePicture(picture, "compiled-in"));
+}
+
+std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, const platform::Bitmap& decoded) {
+    return std::make_shared<TexturePage>(decoded, false, [picture] { return decodePicture(picture, "compiled-in"); });
 }
 
 TexturePtr embeddedTexture(EmbeddedPicture picture) {

@@ -19,8 +19,16 @@ constexpr int MAX_SIDE = 2048;
 /// its edge pixels, so down to that level filtering sees the region's own colours only.
 constexpr int CELL = 8;
 
+/// A side of the picture is a multiple of this, so that the first eight mip levels halve it exactly: each of their
+/// texels covers the same pixels as on a power-of-two picture.
+constexpr int SIDE_STEP = 256;
+
 int cellsWithBorder(int pixels) {
     return (pixels + CELL - 1) / CELL + 2;
+}
+
+int roundUp(int pixels, int step) {
+    return (pixels + step - 1) / step * step;
 }
 
 } // namespace
@@ -39,6 +47,7 @@ Atlas::Atlas(const std::vector<Drawing>& drawings, double scale) {
             throw std::runtime_error(fmt::format("the drawings do not fit into {0} x {0} pixels", MAX_SIDE));
         }
     }
+    cropToRegions();
 }
 
 void Atlas::save(const std::filesystem::path& stem) const {
@@ -66,6 +75,17 @@ bool Atlas::tryToPlaceRegions() {
         regions_[i].y = (boxes[i].y + 1) * CELL;
     }
     return true;
+}
+
+void Atlas::cropToRegions() {
+    int right = 0;
+    int bottom = 0;
+    for (const Region& region : regions_) {
+        right = std::max(right, region.x + (cellsWithBorder(region.bitmap.width()) - 1) * CELL);
+        bottom = std::max(bottom, region.y + (cellsWithBorder(region.bitmap.height()) - 1) * CELL);
+    }
+    width_ = std::min(width_, roundUp(right, SIDE_STEP));
+    height_ = std::min(height_, roundUp(bottom, SIDE_STEP));
 }
 
 Bitmap Atlas::compose() const {

@@ -9,7 +9,8 @@
 
 namespace atlas {
 
-/// Drawings packed into the smallest power-of-two picture that holds them, with the list of their regions.
+/// Drawings packed into a picture with the list of their regions. They are placed on the smallest power-of-two page
+/// that holds them, and the picture is then cut down to the part that they use, to take no more memory than they need.
 class Atlas {
 public:
     /// `scale` is the asset scale factor that the application loads the atlas with.
@@ -28,6 +29,7 @@ private:
     };
 
     bool tryToPlaceRegions();
+    void cropToRegions();
     Bitmap compose() const;
     void saveRegionList(const std::filesystem::path& file, const std::string& imageName) const;
 

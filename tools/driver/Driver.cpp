@@ -55,9 +55,11 @@ Driver::~Driver() {
 void Driver::start(Options options) {
     quit();
     options_ = std::move(options);
-    application_ =
-        std::make_unique<haulcraft::Application>(std::make_unique<RecordingHost>(hostSettings(), surroundings),
-                                                 std::make_unique<platform::Window>(options_.screen));
+    // In the order of the real start, so that the pictures are decoded while the graphics driver loads.
+    auto host = std::make_unique<RecordingHost>(hostSettings(), surroundings);
+    scene::DecodeAhead pictures = haulcraft::Application::decodeAhead(options_.screen, true);
+    auto window = std::make_unique<platform::Window>(options_.screen);
+    application_ = std::make_unique<haulcraft::Application>(std::move(host), std::move(window), std::move(pictures));
     application_->start();
     step(START_UP_FRAMES);
 }

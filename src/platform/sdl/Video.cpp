@@ -56,24 +56,35 @@ void chooseContextAttributes() {
 
 /// The video system and the graphics driver stay loaded until the process ends. Loading them is most of a window's
 /// start-up time, and unloading the driver orphans its global data, which a leak checker then reports.
+std::optional<Output> runningVideo;
+bool driverLoaded = false;
+
 void startVideo(Output output) {
-    static std::optional<Output> running;
-    if (running == output)
+    if (runningVideo == output)
         return;
-    running.reset();
+    runningVideo.reset();
+    driverLoaded = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     setHints(output);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("No display was found");
     if (fellBackToInvisibleDriver())
         throw FatalError("No display was found. Start the program from a graphical desktop.");
+    runningVideo = output;
+}
+
+/// Apart from starting the video system, so that the display can be asked about before the slow part.
+void loadDriver() {
+    if (driverLoaded)
+        return;
     chooseContextAttributes();
     if (SDL_GL_LoadLibrary(nullptr) != 0)
         fail("Unable to load the graphics driver");
-    running = output;
+    driverLoaded = true;
 }
 
 WindowHandle openWindow(const std::string& title, const SDL_Rect& area, Uint32 flags) {
+    loadDriver();
     WindowHandle window(SDL_CreateWindow(title.c_str(), area.x, area.y, area.w, area.h, flags | SDL_WINDOW_OPENGL));
     if (!window)
         fail("Unable to open a window");
@@ -92,6 +103,19 @@ double dpiOf(int display) {
 }
 
 } // namespace
+
+Screen firstDisplayScreen() {
+    startVideo(Output::Display);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+        fail("No display was found");
+    return {bounds.w, bounds.h, dpiOf(0)};
+}
+
+void loadGraphicsDriver(bool offscreen) {
+    startVideo(offscreen ? Output::Offscreen : Output::Display);
+    loadDriver();
+}
 
 WindowHandle openDisplayWindow(const std::string& title) {
     startVideo(Output::Display);

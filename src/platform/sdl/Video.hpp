@@ -23,6 +23,11 @@ using WindowHandle = std::unique_ptr<SDL_Window, Deleter>;
 using CursorHandle = std::unique_ptr<SDL_Cursor, Deleter>;
 using ContextHandle = std::unique_ptr<void, ContextDeleter>;
 
+/// The screen of the display on which `openDisplayWindow` opens, counting a point as a pixel. Starts the video system
+/// but does not load the graphics driver yet.
+Screen firstDisplayScreen();
+/// Starts the video system, for the display or else for invisible windows, and loads the graphics driver.
+void loadGraphicsDriver(bool offscreen);
 WindowHandle openDisplayWindow(const std::string& title);
 WindowHandle openOffscreenWindow(int width, int height);
 
