@@ -119,14 +119,16 @@ void Painter::addFeathered(const Corners& corners, const Paint& paint) {
     const Corners outerSource = cornersOf(paint.source);
 
     addToBatch(paint, false, 5);
+    const VertexColor covered = colorOf(paint, coverage);
+    const VertexColor rim{};
     for (int corner = 0; corner < 4; ++corner)
-        addVertex(inner[corner], innerSource[corner], paint, coverage);
+        addVertex(inner[corner], innerSource[corner], paint, covered);
     for (int from = 0; from < 4; ++from) {
         const int to = (from + 1) % 4;
-        addVertex(outer[from], outerSource[from], paint, 0);
-        addVertex(outer[to], outerSource[to], paint, 0);
-        addVertex(inner[to], innerSource[to], paint, coverage);
-        addVertex(inner[from], innerSource[from], paint, coverage);
+        addVertex(outer[from], outerSource[from], paint, rim);
+        addVertex(outer[to], outerSource[to], paint, rim);
+        addVertex(inner[to], innerSource[to], paint, covered);
+        addVertex(inner[from], innerSource[from], paint, covered);
     }
 }
 
@@ -135,19 +137,22 @@ void Painter::addPlain(const Corners& corners, const Paint& paint) {
     const bool solid = state_.alpha == 1 && (!paint.page || paint.page->isOpaque());
     addToBatch(paint, solid && std::abs(diagonal.x * diagonal.y) >= OPAQUE_BATCH_AREA, 1);
     const Corners source = cornersOf(paint.source);
+    const VertexColor color = colorOf(paint, 1);
     for (int corner = 0; corner < 4; ++corner)
-        addVertex(corners[corner], source[corner], paint, 1);
+        addVertex(corners[corner], source[corner], paint, color);
 }
 
-void Painter::addVertex(Point position, Point pagePixel, const Paint& paint, double coverage) {
+Painter::VertexColor Painter::colorOf(const Paint& paint, double coverage) const {
     const double alpha = state_.alpha * coverage;
     const auto channel = [&](Color value) { return static_cast<std::uint8_t>(roundHalfUp((value & 0xFF) * alpha)); };
     const Color color = paint.color;
-    frame_.vertices.push_back({float(position.x),
-                               float(position.y),
+    return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
+}
+
+void Painter::addVertex(Point position, Point pagePixel, const Paint& paint, const VertexColor& color) {
+    frame_.vertices.push_back({float(position.x), float(position.y),
                                paint.page ? float(pagePixel.x / paint.page->width()) : 0,
-                               paint.page ? float(pagePixel.y / paint.page->height()) : 0,
-                               {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)}});
+                               paint.page ? float(pagePixel.y / paint.page->height()) : 0, color});
 }
 
 void Painter::addToBatch(const Paint& paint, bool opaque, int quads) {

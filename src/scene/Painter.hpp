@@ -71,7 +71,10 @@ private:
     void drawShape(const Rect& target, const Paint& paint, Fit fit);
     void addFeathered(const Corners& corners, const Paint& paint);
     void addPlain(const Corners& corners, const Paint& paint);
-    void addVertex(Point position, Point pagePixel, const Paint& paint, double coverage);
+    /// Premultiplied by the opacity and by the share of the pixel that the shape covers.
+    using VertexColor = decltype(platform::Vertex::color);
+    VertexColor colorOf(const Paint& paint, double coverage) const;
+    void addVertex(Point position, Point pagePixel, const Paint& paint, const VertexColor& color);
     void addToBatch(const Paint& paint, bool opaque, int quads);
 
     platform::Frame& frame_;
