@@ -1,9 +1,11 @@
 // The parking store with seven drives of ten minutes in its replay slots: changing a setting, against the same in an
-// empty store; reading the slots, which is what the replay list shows; and saving a drive into a slot.
+// empty store; reading the slots, which is what the replay list shows; opening that list; and saving a drive into a
+// slot.
 
 #include "Modules.hpp"
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 #include "haulcraft/modules/parking/ParkingSession.hpp"
+#include "haulcraft/modules/parking/ui/controls/ParkingSaveListItemRenderer.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,8 @@ using haulcraft::parking::SaveType;
 constexpr int DRIVE_FRAMES = 10 * 60 * platform::STEPS_PER_SECOND;
 constexpr int SLOTS = 7;
 constexpr int SWING_FRAMES = 90;
+constexpr int MOST_STEPS = 60;
+constexpr int CLOSING_STEPS = 3;
 
 /// The parking simulator after a drive of ten minutes, with that drive in every slot or in none.
 class StoredDrives {
@@ -42,6 +46,7 @@ public:
         }
     }
 
+    driver::Driver& driver() { return driver_; }
     haulcraft::parking::ParkingSession& session() const { return driver_.get<haulcraft::parking::ParkingSession>(); }
     SaveData savedDrive(int slot) const { return {"Ten minutes", SaveType::USER_SAVE, drive_, slot}; }
     /// The size of the store's file, in MiB.
@@ -86,6 +91,35 @@ void readReplaySlots(benchmark::State& state) {
     state.counters["slots"] = double(slots);
 }
 BENCHMARK(readReplaySlots)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// R between drives, the steps until the list shows its rows, and the frame's quads; the list is closed again untimed.
+void openReplayList(benchmark::State& state) {
+    StoredDrives drives(true);
+    driver::Driver& user = drives.driver();
+    user.press(Key::Space);
+    const auto rows = [&] { return user.findAll<haulcraft::parking::ParkingSaveListItemRenderer>().size(); };
+    std::size_t shown = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        user.keyDown(Key::R);
+        user.keyUp(Key::R);
+        int taken = 2;
+        for (; rows() == 0 && taken < MOST_STEPS; ++taken)
+            user.step();
+        user.engine().buildFrame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        shown = rows();
+        steps = std::max(steps, taken);
+        user.press(Key::R);
+        user.step(CLOSING_STEPS);
+        if (rows() != 0)
+            state.SkipWithError("The replay list did not close");
+    }
+    state.counters["rows"] = double(shown);
+    state.counters["most steps"] = steps;
+}
+BENCHMARK(openReplayList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void saveDrive(benchmark::State& state) {
     const StoredDrives drives(true);
