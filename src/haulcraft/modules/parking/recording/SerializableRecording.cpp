@@ -76,8 +76,7 @@ std::vector<scene::Point> points(const amf::Value& stored, std::string_view memb
     for (const amf::Value& point : list(stored, member)) {
         require(point.isObject(), member);
         const scene::Point position{finite(point["x"], member), finite(point["y"], member)};
-        require(withinEveryLot(position.x) && withinEveryLot(position.y),
-                fmt::format("{} leave every lot", member));
+        require(withinEveryLot(position.x) && withinEveryLot(position.y), fmt::format("{} leave every lot", member));
         points.push_back(position);
     }
     return points;
