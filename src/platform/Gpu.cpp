@@ -33,6 +33,7 @@ struct Gpu::State {
     gl::Functions gl;
     gl::Program colorProgram{gl, gl::Program::Fill::Color};
     gl::Program textureProgram{gl, gl::Program::Fill::Texture};
+    gl::Program coverageProgram{gl, gl::Program::Fill::Coverage};
     gl::QuadBuffer quads{gl};
     std::unordered_map<TextureId, gl::Texture> textures;
     PixelRect window;
@@ -41,6 +42,8 @@ struct Gpu::State {
         gl.disable(GL_DITHER);
         gl.enable(GL_SCISSOR_TEST);
         gl.blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // Rows of one byte per pixel are as long as they are wide.
+        gl.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
 
     gl::Texture* find(TextureId id) {
@@ -51,8 +54,8 @@ struct Gpu::State {
     void setWindowSize(int width, int height) {
         window = {0, 0, width, height};
         gl.viewport(0, 0, width, height);
-        colorProgram.setWindowSize(width, height);
-        textureProgram.setWindowSize(width, height);
+        for (const gl::Program* program : {&colorProgram, &textureProgram, &coverageProgram})
+            program->setWindowSize(width, height);
     }
 
     void clip(const PixelRect& area) const {
@@ -76,7 +79,7 @@ struct Gpu::State {
         if (!texture)
             return false;
         texture->bind(batch.smoothing);
-        textureProgram.use();
+        (texture->format() == PixelFormat::Coverage ? coverageProgram : textureProgram).use();
         return true;
     }
 
@@ -93,8 +96,8 @@ Gpu::Gpu() : state_(std::make_unique<State>()) {}
 
 Gpu::~Gpu() = default;
 
-TextureId Gpu::createTexture(const Bitmap& bitmap, bool mipMaps) {
-    return state_->textures.try_emplace(nextTextureId(), state_->gl, bitmap, mipMaps).first->first;
+TextureId Gpu::createTexture(Bitmap bitmap, bool mipMaps) {
+    return state_->textures.try_emplace(nextTextureId(), state_->gl, std::move(bitmap), mipMaps).first->first;
 }
 
 void Gpu::updateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {

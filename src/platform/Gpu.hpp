@@ -18,11 +18,24 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// Rows of RGBA pixels, top row first, with premultiplied alpha.
+/// What the bytes of a pixel hold.
+enum class PixelFormat {
+    /// Four bytes: red, green, blue and alpha, with the colours premultiplied by the alpha.
+    Rgba,
+    /// One byte: white at that coverage, as text is drawn. A quarter of the memory of the same picture in RGBA.
+    Coverage,
+};
+
+constexpr int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Coverage ? 1 : 4;
+}
+
+/// Rows of pixels, top row first.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    PixelFormat format = PixelFormat::Rgba;
 };
 
 /// A corner of a triangle: window pixels, texture coordinates from the top left, premultiplied RGBA.
@@ -67,8 +80,10 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Mip maps are made only where the card can do it; otherwise the texture is drawn without them.
-    TextureId createTexture(const Bitmap& bitmap, bool mipMaps);
+    /// Mip maps are made only where the card can do it; otherwise the texture is drawn without them. The bitmap's
+    /// buffer is used up in making them.
+    TextureId createTexture(Bitmap bitmap, bool mipMaps);
+    /// The bitmap has the texture's format.
     void updateTexture(TextureId texture, int x, int y, const Bitmap& bitmap);
     /// Ignores a texture of a lost context.
     void destroyTexture(TextureId texture);

@@ -6,8 +6,9 @@ std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture) {
     return embeddedPage(picture, decodePicture(picture, "compiled-in"));
 }
 
-std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, const platform::Bitmap& decoded) {
-    return std::make_shared<TexturePage>(decoded, false, [picture] { return decodePicture(picture, "compiled-in"); });
+std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, platform::Bitmap decoded) {
+    return std::make_shared<TexturePage>(std::move(decoded), false,
+                                         [picture] { return decodePicture(picture, "compiled-in"); });
 }
 
 TexturePtr embeddedTexture(EmbeddedPicture picture) {

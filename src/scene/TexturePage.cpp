@@ -22,9 +22,11 @@ void premultiply(platform::Bitmap& bitmap) {
 }
 
 bool allOpaque(const platform::Bitmap& bitmap) {
+    const int step = platform::bytesPerPixel(bitmap.format);
+    const int alpha = bitmap.format == platform::PixelFormat::Coverage ? 0 : ALPHA;
     const std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (const std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += CHANNELS) {
-        if (pixel[ALPHA] != 255)
+    for (const std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += step) {
+        if (pixel[alpha] != 255)
             return false;
     }
     return true;
@@ -47,14 +49,14 @@ platform::Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_
     return bitmap;
 }
 
-TexturePage::TexturePage(const platform::Bitmap& bitmap, bool mipMaps, RestoreHandler onRestore)
+TexturePage::TexturePage(platform::Bitmap bitmap, bool mipMaps, RestoreHandler onRestore)
     : width_(bitmap.width),
       height_(bitmap.height),
       mipMaps_(mipMaps),
       opaque_(allOpaque(bitmap)),
       onRestore_(std::move(onRestore)),
       gpu_(Engine::instance().gpu()),
-      id_(gpu_.lock()->createTexture(bitmap, mipMaps)) {}
+      id_(gpu_.lock()->createTexture(std::move(bitmap), mipMaps)) {}
 
 TexturePage::~TexturePage() {
     if (const auto gpu = gpu_.lock())

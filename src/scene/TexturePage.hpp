@@ -16,7 +16,7 @@ class TexturePage {
 public:
     using RestoreHandler = std::function<platform::Bitmap()>;
 
-    TexturePage(const platform::Bitmap& bitmap, bool mipMaps, RestoreHandler onRestore);
+    TexturePage(platform::Bitmap bitmap, bool mipMaps, RestoreHandler onRestore);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/Gpu.hpp"
 
+#include "platform/Errors.hpp"
 #include "platform/Window.hpp"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,22 @@ TEST_F(GpuTest, DrawsTexturesUprightTintedAndUpdated) {
 
     gpu.updateTexture(texture, 0, 1, bitmapOf(1, {RED}));
     EXPECT_EQ(pixel(5, 24), RED);
+}
+
+TEST_F(GpuTest, CoverageTexturesTintByTheirCoverageWhateverTheirWidth) {
+    // Rows of three bytes: the second starts at the fourth byte, with no padding before it.
+    const TextureId texture = gpu.createTexture({3, 2, {255, 64, 0, 0, 255, 0}, PixelFormat::Coverage}, false);
+    addBatch(WHOLE, BLUE, {.texture = texture, .smoothing = Smoothing::None, .clip = WHOLE});
+    EXPECT_EQ(pixel(0, 0), BLUE);
+    EXPECT_NEAR(pixel(30, 0)[0], 255 - 64, 1);
+    EXPECT_EQ(pixel(30, 0)[2], 255);
+    EXPECT_EQ(pixel(60, 0), WHITE);
+    EXPECT_EQ(pixel(0, 40), WHITE);
+    EXPECT_EQ(pixel(30, 40), BLUE);
+
+    gpu.updateTexture(texture, 2, 1, {1, 1, {255}, PixelFormat::Coverage});
+    EXPECT_EQ(pixel(60, 40), BLUE);
+    EXPECT_THROW(gpu.updateTexture(texture, 0, 0, bitmapOf(1, {RED})), ArgumentError);
 }
 
 TEST_F(GpuTest, BilinearShrinkingUsesMipMaps) {

@@ -46,6 +46,7 @@ public:
     PFNGLGETPROGRAMIVPROC getProgramiv = Entry{"glGetProgramiv"};
     PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = Entry{"glGetUniformLocation"};
     PFNGLLINKPROGRAMPROC linkProgram = Entry{"glLinkProgram"};
+    PFNGLPIXELSTOREIPROC pixelStorei = Entry{"glPixelStorei"};
     PFNGLREADPIXELSPROC readPixels = Entry{"glReadPixels"};
     PFNGLSCISSORPROC scissor = Entry{"glScissor"};
     PFNGLSHADERSOURCEPROC shaderSource = Entry{"glShaderSource"};

@@ -42,13 +42,31 @@ varying vec2 uv;
 varying vec4 tint;
 void main() { gl_FragColor = texture2D(picture, uv) * tint; })";
 
+// A coverage texture is stored as alpha alone, which reads as black with that alpha.
+constexpr const char* COVERAGE_SHADER = R"(
+uniform sampler2D picture;
+varying vec2 uv;
+varying vec4 tint;
+void main() { gl_FragColor = texture2D(picture, uv).a * tint; })";
+
+const char* fragmentShader(Program::Fill fill) {
+    switch (fill) {
+    case Program::Fill::Color:
+        return COLOR_SHADER;
+    case Program::Fill::Texture:
+        return TEXTURE_SHADER;
+    case Program::Fill::Coverage:
+        return COVERAGE_SHADER;
+    }
+    return COLOR_SHADER;
+}
+
 } // namespace
 
 Program::Program(const Functions& gl, Fill fill) : gl_(gl), name_(gl.createProgram()) {
-    const std::string fragmentShader =
-        fmt::format("{}{}", FRAGMENT_PRECISION, fill == Fill::Texture ? TEXTURE_SHADER : COLOR_SHADER);
+    const std::string fragment = fmt::format("{}{}", FRAGMENT_PRECISION, fragmentShader(fill));
     attach(GL_VERTEX_SHADER, VERTEX_SHADER);
-    attach(GL_FRAGMENT_SHADER, fragmentShader.c_str());
+    attach(GL_FRAGMENT_SHADER, fragment.c_str());
     gl_.bindAttribLocation(name_, POSITION, "position");
     gl_.bindAttribLocation(name_, TEXTURE_POSITION, "texturePosition");
     gl_.bindAttribLocation(name_, COLOR, "color");

@@ -7,7 +7,8 @@ namespace platform::gl {
 /// The shaders that draw quads. They end with their context.
 class Program {
 public:
-    enum class Fill { Color, Texture };
+    /// A colour alone, a colour times an RGBA texture, or a colour times a coverage texture's alpha.
+    enum class Fill { Color, Texture, Coverage };
 
     static constexpr GLuint POSITION = 0;
     static constexpr GLuint TEXTURE_POSITION = 1;

@@ -14,21 +14,19 @@ constexpr int QUARTERS = 4;
 constexpr double MAX_PIXELS_PER_EM = 400;
 
 platform::Bitmap blankBitmap(int width, int height) {
-    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height), platform::PixelFormat::Coverage};
 }
 
 platform::Bitmap blankPage() {
     return blankBitmap(PAGE_SIDE, PAGE_SIDE);
 }
 
-/// White, inside a transparent border of one pixel that keeps the neighbours from bleeding in.
+/// Inside a transparent border of one pixel that keeps the neighbours from bleeding in.
 platform::Bitmap toBitmap(const Font::Raster& raster) {
     platform::Bitmap bitmap = blankBitmap(raster.width + 2, raster.height + 2);
-    for (int y = 0; y < raster.height; ++y) {
-        for (int x = 0; x < raster.width; ++x)
-            std::fill_n(&bitmap.pixels[std::size_t((y + 1) * bitmap.width + x + 1) * 4], 4,
-                        raster.coverage[y * raster.width + x]);
-    }
+    for (int y = 0; y < raster.height; ++y)
+        std::copy_n(&raster.coverage[std::size_t(y) * raster.width], raster.width,
+                    &bitmap.pixels[std::size_t(y + 1) * bitmap.width + 1]);
     return bitmap;
 }
 
