@@ -9,14 +9,19 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace haulcraft {
 
 Application::Application(std::unique_ptr<platform::Host> host, std::unique_ptr<platform::Window> window,
                          scene::DecodeAhead pictures)
     : host_(std::move(host)), window_(std::move(window)), engine_(*window_) {
-    quillon::AssetLoader::assets().useDecodedAhead(std::move(pictures));
+    quillon::AssetLoader::assets().uploadDecodedAhead(std::move(pictures));
+    // The decoders' buffers and the pictures' own pixels are free now; handed back before the first frame, they are
+    // not counted again beside what drawing takes.
+    platform::returnFreeMemory();
     Fonts::registerAll(engine_.fonts());
     preloader_ = engine_.nativeStage().addNew<Preloader>();
 }
@@ -34,9 +39,8 @@ std::string Application::version() {
 scene::DecodeAhead Application::decodeAhead(const platform::Screen& screen, bool offscreen) {
     platform::reuseLargeBuffers();
     std::vector<scene::DecodeAhead::Picture> pictures{
-        Preloader::splashPicture({double(screen.width), double(screen.height)})};
-    for (const std::string& file : Haulcraft::picturesToLoad(screen.width))
-        pictures.emplace_back(file);
+        {Preloader::splashPicture({double(screen.width), double(screen.height)}), false}};
+    std::ranges::copy(Haulcraft::picturesToLoad(screen.width), std::back_inserter(pictures));
     scene::DecodeAhead decoding(pictures);
     platform::Window::loadGraphicsDriver(offscreen);
     decoding.wait();

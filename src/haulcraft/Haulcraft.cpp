@@ -108,8 +108,8 @@ void Haulcraft::loadMainTextures() {
     AssetLoader::startLoadingAssets();
 }
 
-std::vector<std::string> Haulcraft::picturesToLoad(int screenWidth) {
-    return {std::string(SCALE9_ATLAS) + ".png", mainAtlas(screenWidth) + ".png"};
+std::vector<scene::DecodeAhead::Picture> Haulcraft::picturesToLoad(int screenWidth) {
+    return {{std::string(SCALE9_ATLAS) + ".png", false}, {mainAtlas(screenWidth) + ".png", true}};
 }
 
 void Haulcraft::onAssetsLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "haulcraft/modules/Module.hpp"
+#include "scene/DecodeAhead.hpp"
 
 namespace haulcraft {
 
@@ -26,8 +27,8 @@ public:
     /// A title screen that leads on to the module select screen. Start-up goes without it.
     void showSplashScreen();
 
-    /// The picture files that the start-up loads on a screen that many pixels wide.
-    static std::vector<std::string> picturesToLoad(int screenWidth);
+    /// The picture files that the start-up loads on a screen that many pixels wide, with the mip maps that it asks for.
+    static std::vector<scene::DecodeAhead::Picture> picturesToLoad(int screenWidth);
 
 private:
     void onDispose() override;

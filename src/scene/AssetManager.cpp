@@ -19,6 +19,23 @@ bool isRegionList(const std::string& file) {
     return file.ends_with(".xml");
 }
 
+TexturePage::RestoreHandler restoreHandler(const DecodeAhead::Source& source) {
+    if (const auto* file = std::get_if<std::string>(&source))
+        return [file = *file] { return decodePicture(readOrFail(file), file); };
+    return [bytes = std::get<EmbeddedPicture>(source)] { return decodePicture(bytes, "compiled-in"); };
+}
+
+/// The same file, or the very bytes of the program: compiled-in pictures are told apart by where they lie.
+bool isSame(const DecodeAhead::Source& one, const DecodeAhead::Source& other) {
+    if (one.index() != other.index())
+        return false;
+    if (const auto* file = std::get_if<std::string>(&one))
+        return *file == std::get<std::string>(other);
+    const auto bytes = std::get<EmbeddedPicture>(one);
+    const auto otherBytes = std::get<EmbeddedPicture>(other);
+    return bytes.data() == otherBytes.data() && bytes.size() == otherBytes.size();
+}
+
 } // namespace
 
 void AssetManager::enqueue(const std::string& file, const std::string& name) {
@@ -32,9 +49,30 @@ void AssetManager::loadQueue(Callback<void(double)> onProgress) {
 }
 
 TexturePtr AssetManager::loadEmbedded(EmbeddedPicture picture) {
-    const auto page = embeddedPage(picture, decode(picture, "compiled-in"));
+    std::shared_ptr<TexturePage> page = takeUploaded(picture, false);
+    if (!page)
+        page = embeddedPage(picture);
     embedded_.emplace_back(picture, page);
     return std::make_shared<Texture>(page, scaleFactor_);
+}
+
+void AssetManager::uploadDecodedAhead(DecodeAhead pictures) {
+    for (DecodeAhead::Decoded& decoded : pictures.take()) {
+        auto page = std::make_shared<TexturePage>(std::move(decoded.bitmap), decoded.picture.mipMaps,
+                                                  restoreHandler(decoded.picture.source));
+        uploadedAhead_.emplace_back(std::move(decoded.picture), std::move(page));
+    }
+}
+
+std::shared_ptr<TexturePage> AssetManager::takeUploaded(const DecodeAhead::Source& source, bool mipMaps) {
+    const auto found = std::ranges::find_if(uploadedAhead_, [&](const auto& uploaded) {
+        return uploaded.first.mipMaps == mipMaps && isSame(uploaded.first.source, source);
+    });
+    if (found == uploadedAhead_.end())
+        return nullptr;
+    std::shared_ptr<TexturePage> page = std::move(found->second);
+    uploadedAhead_.erase(found);
+    return page;
 }
 
 TexturePtr AssetManager::getTexture(std::string_view name) const {
@@ -67,19 +105,14 @@ void AssetManager::loadPicture(const Request& request) {
 }
 
 std::shared_ptr<TexturePage> AssetManager::loadPage(const std::string& file) {
+    if (std::shared_ptr<TexturePage> page = takeUploaded(file, useMipMaps_))
+        return page;
     const platform::Bytes bytes = readOrFail(file);
     for (const auto& [picture, page] : embedded_) {
         if (!page.expired() && std::ranges::equal(picture, bytes))
             return page.lock();
     }
-    return std::make_shared<TexturePage>(decode(bytes, file), useMipMaps_,
-                                         [file] { return decodePicture(readOrFail(file), file); });
-}
-
-platform::Bitmap AssetManager::decode(std::span<const std::uint8_t> bytes, std::string_view name) {
-    if (std::optional<platform::Bitmap> bitmap = decodedAhead_.take(bytes))
-        return std::move(*bitmap);
-    return decodePicture(bytes, name);
+    return std::make_shared<TexturePage>(decodePicture(bytes, file), useMipMaps_, restoreHandler(file));
 }
 
 void AssetManager::loadAtlas(const Request& request) {

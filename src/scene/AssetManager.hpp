@@ -26,10 +26,12 @@ public:
     /// Decodes a compiled-in picture at once, without mip maps. A file with the same bytes shares its pixels later.
     TexturePtr loadEmbedded(EmbeddedPicture picture);
 
-    /// Pictures that are being decoded already: loading takes them from there. What is not taken stays until
-    /// `forgetDecodedAhead`.
-    void useDecodedAhead(DecodeAhead pictures) { decodedAhead_ = std::move(pictures); }
-    void forgetDecodedAhead() { decodedAhead_ = {}; }
+    /// Puts the pictures that are being decoded already on the graphics card, waiting for them. Done before anything
+    /// is drawn, it frees their pixels before the renderer takes memory of its own for drawing. Loading takes each
+    /// page from there when it asks for the same file, or the same compiled-in bytes, with the same mip maps; what is
+    /// not taken stays until `forgetDecodedAhead`.
+    void uploadDecodedAhead(DecodeAhead pictures);
+    void forgetDecodedAhead() { uploadedAhead_.clear(); }
 
     /// Throws `ArgumentError` for a name that nothing loaded has.
     TexturePtr getTexture(std::string_view name) const;
@@ -43,7 +45,7 @@ private:
     void load(std::vector<Request> requests, const Callback<void(double)>& onProgress);
     void loadPicture(const Request& request);
     std::shared_ptr<TexturePage> loadPage(const std::string& file);
-    platform::Bitmap decode(std::span<const std::uint8_t> bytes, std::string_view name);
+    std::shared_ptr<TexturePage> takeUploaded(const DecodeAhead::Source& source, bool mipMaps);
     void loadAtlas(const Request& request);
 
     double scaleFactor_ = 1;
@@ -53,7 +55,7 @@ private:
     std::map<std::string, std::shared_ptr<TexturePage>> pages_;
     std::vector<TextureAtlas> atlases_;
     std::vector<std::pair<EmbeddedPicture, std::weak_ptr<TexturePage>>> embedded_;
-    DecodeAhead decodedAhead_;
+    std::vector<std::pair<DecodeAhead::Picture, std::shared_ptr<TexturePage>>> uploadedAhead_;
 };
 
 } // namespace scene

@@ -3,7 +3,7 @@
 #include "platform/Errors.hpp"
 #include "scene/TexturePage.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace scene {
 namespace {
@@ -20,18 +20,17 @@ std::optional<platform::Bitmap> decodeOrNothing(std::span<const std::uint8_t> by
 
 DecodeAhead::DecodeAhead(const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) {
-        Job job;
-        if (const auto* name = std::get_if<std::string>(&picture)) {
+        Job job{picture, {}};
+        if (const auto* name = std::get_if<std::string>(&picture.source)) {
             std::optional<platform::Bytes> file = platform::readApplicationFile(*name);
             if (!file)
                 continue;
-            job.file = std::move(*file);
-            job.bytes = job.file;
+            // The file's bytes go with the thread and are freed once they are decoded.
+            job.bitmap = std::async(std::launch::async, [file = std::move(*file)] { return decodeOrNothing(file); });
         } else {
-            job.bytes = std::get<std::span<const std::uint8_t>>(picture);
+            job.bitmap = std::async(std::launch::async, decodeOrNothing,
+                                    std::get<std::span<const std::uint8_t>>(picture.source));
         }
-        // The bytes stay where they are when the job moves: a vector keeps its buffer.
-        job.bitmap = std::async(std::launch::async, decodeOrNothing, job.bytes);
         jobs_.push_back(std::move(job));
     }
 }
@@ -43,11 +42,13 @@ void DecodeAhead::wait() const {
     }
 }
 
-std::optional<platform::Bitmap> DecodeAhead::take(std::span<const std::uint8_t> bytes) {
-    const auto job = std::ranges::find_if(jobs_, [&](const Job& candidate) {
-        return candidate.bitmap.valid() && std::ranges::equal(candidate.bytes, bytes);
-    });
-    return job == jobs_.end() ? std::nullopt : job->bitmap.get();
+std::vector<DecodeAhead::Decoded> DecodeAhead::take() {
+    std::vector<Decoded> decoded;
+    for (Job& job : std::exchange(jobs_, {})) {
+        if (std::optional<platform::Bitmap> bitmap = job.bitmap.get())
+            decoded.push_back({std::move(job.picture), std::move(*bitmap)});
+    }
+    return decoded;
 }
 
 } // namespace scene

@@ -12,12 +12,24 @@
 
 namespace scene {
 
-/// Pictures decoded on threads of their own while the start-up waits for the graphics driver. The asset manager takes
-/// each one when it comes to load it, and decodes whatever was not started here, or failed, itself.
+/// Pictures decoded on threads of their own while the start-up waits for the graphics driver. The asset manager puts
+/// them on the graphics card as soon as there is one (`AssetManager::uploadDecodedAhead`), and decodes whatever was
+/// not started here, or failed, itself.
 class DecodeAhead {
 public:
     /// The bytes of a compiled-in picture, or the name of a file of the application directory.
-    using Picture = std::variant<std::span<const std::uint8_t>, std::string>;
+    using Source = std::variant<std::span<const std::uint8_t>, std::string>;
+
+    struct Picture {
+        Source source;
+        /// Whether its loading asks for mip maps.
+        bool mipMaps = false;
+    };
+
+    struct Decoded {
+        Picture picture;
+        platform::Bitmap bitmap;
+    };
 
     DecodeAhead() = default;
     /// A file that cannot be read is left to the loading, which says so.
@@ -27,14 +39,13 @@ public:
     /// own, and always in the same order, so that it reuses them.
     void wait() const;
 
-    /// The picture decoded from exactly these bytes, waiting for it if need be; nothing if none was started or
-    /// decoding failed. Each is handed out once.
-    std::optional<platform::Bitmap> take(std::span<const std::uint8_t> bytes);
+    /// Every picture that decoded, in the order given, waiting for them; each is handed out once. One that failed is
+    /// left out, for its loading to report.
+    std::vector<Decoded> take();
 
 private:
     struct Job {
-        platform::Bytes file;
-        std::span<const std::uint8_t> bytes;
+        Picture picture;
         std::future<std::optional<platform::Bitmap>> bitmap;
     };
 

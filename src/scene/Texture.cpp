@@ -3,11 +3,7 @@
 namespace scene {
 
 std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture) {
-    return embeddedPage(picture, decodePicture(picture, "compiled-in"));
-}
-
-std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, platform::Bitmap decoded) {
-    return std::make_shared<TexturePage>(std::move(decoded), false,
+    return std::make_shared<TexturePage>(decodePicture(picture, "compiled-in"), false,
                                          [picture] { return decodePicture(picture, "compiled-in"); });
 }
 

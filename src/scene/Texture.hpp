@@ -53,8 +53,6 @@ using EmbeddedPicture = std::span<const std::uint8_t>;
 
 /// Decoded at once, without mip maps.
 std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture);
-/// The same, from its pixels decoded already.
-std::shared_ptr<TexturePage> embeddedPage(EmbeddedPicture picture, platform::Bitmap decoded);
 TexturePtr embeddedTexture(EmbeddedPicture picture);
 
 } // namespace scene
