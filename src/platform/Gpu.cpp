@@ -97,7 +97,8 @@ Gpu::Gpu() : state_(std::make_unique<State>()) {}
 Gpu::~Gpu() = default;
 
 TextureId Gpu::createTexture(Bitmap bitmap, bool mipMaps) {
-    return state_->textures.try_emplace(nextTextureId(), state_->gl, std::move(bitmap), mipMaps).first->first;
+    gl::Texture texture(state_->gl, std::move(bitmap), mipMaps);
+    return state_->textures.emplace(nextTextureId(), texture).first->first;
 }
 
 void Gpu::updateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
