@@ -1,11 +1,16 @@
-// Works every module of the application offscreen, drawing every frame at 1920 x 1080, and prints the peak memory
-// of the process after each. `SDL_VIDEODRIVER=offscreen haulcraft-bare-window 1920 1080` gives the figure to compare.
+// Works every module of the application, drawing every frame, and prints the peak memory of the process after each.
+//
+// Usage: haulcraft-peak-memory [--on-display]. Offscreen at 1920 x 1080 `SDL_VIDEODRIVER=offscreen
+// haulcraft-bare-window 1920 1080` gives the figure to compare; on the display, as the application opens its window,
+// `haulcraft-bare-window` on the same display.
 
 #include "Modules.hpp"
 #include "haulcraft/Haulcraft.hpp"
 #include "processes/Measures.hpp"
 
 #include <fmt/core.h>
+
+#include <string_view>
 
 namespace {
 
@@ -29,8 +34,9 @@ void pressTimes(driver::Driver& driver, Key key, int times) {
 
 } // namespace
 
-int main() {
-    driver::Driver driver({.drawFrames = true});
+int main(int argc, char** argv) {
+    const bool onDisplay = argc == 2 && std::string_view(argv[1]) == "--on-display";
+    driver::Driver driver({.drawFrames = true, .onDisplay = onDisplay});
     report("Peak at the select screen");
     driver.press(Key::A);
     driver.press(Key::Escape);

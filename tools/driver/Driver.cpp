@@ -57,8 +57,11 @@ void Driver::start(Options options) {
     options_ = std::move(options);
     // In the order of the real start, so that the pictures are decoded while the graphics driver loads.
     auto host = std::make_unique<RecordingHost>(hostSettings(), surroundings);
-    scene::DecodeAhead pictures = haulcraft::Application::decodeAhead(options_.screen, true);
-    auto window = std::make_unique<platform::Window>(options_.screen);
+    const bool offscreen = !options_.onDisplay;
+    scene::DecodeAhead pictures =
+        haulcraft::Application::decodeAhead(offscreen ? options_.screen : platform::Window::displayScreen(), offscreen);
+    auto window = offscreen ? std::make_unique<platform::Window>(options_.screen)
+                            : std::make_unique<platform::Window>(std::string(options_.edition.title));
     application_ = std::make_unique<haulcraft::Application>(std::move(host), std::move(window), std::move(pictures));
     application_->start();
     step(START_UP_FRAMES);

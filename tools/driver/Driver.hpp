@@ -37,6 +37,9 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;
     /// Whether every step draws what changed, as the main loop does. Screenshots do not need it.
     bool drawFrames = false;
+    /// A window on the display, opened as the application opens its own, in place of an offscreen one of `screen`'s
+    /// size. Needs a display; a virtual one will do.
+    bool onDisplay = false;
 };
 
 /// Runs the real application offscreen, a frame at a time, and plays its user. There is one at a time.
