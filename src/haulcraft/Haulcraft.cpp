@@ -115,7 +115,7 @@ std::vector<scene::DecodeAhead::Picture> Haulcraft::picturesToLoad(int screenWid
 void Haulcraft::onAssetsLoaded() {
     AssetLoader::instance().removeEventListeners(this);
     AssetLoader::assets().forgetDecodedAhead();
-    // Only now: the buffers freed by the first run are those that the second one uses again.
+    // Only now: a run that had to decode its picture itself frees buffers that the next one uses again.
     platform::returnFreeMemory();
     assetsLoaded_ = true;
     startWhenReady();
