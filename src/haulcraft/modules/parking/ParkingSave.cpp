@@ -1,7 +1,6 @@
 #include "haulcraft/modules/parking/ParkingSave.hpp"
 
 #include "haulcraft/modules/parking/ParkingConstants.hpp"
-#include "haulcraft/modules/parking/recording/RecordingLoader.hpp"
 #include "platform/Log.hpp"
 #include "platform/Numbers.hpp"
 #include "platform/Store.hpp"
@@ -135,13 +134,13 @@ std::vector<SaveData> ParkingSave::getSavedRecordings() {
         if (entry.isNothing()) {
             slots.emplace_back("", SaveType::EMPTY_SAVE, nullptr, index);
         } else if (auto record = SerializableRecording::fromStored(entry)) {
-            slots.push_back(RecordingLoader::createSaveDataWrapper(
-                std::make_shared<SerializableRecording>(std::move(*record)), index));
+            // A drive saved without a name keeps none: the row's number tells it apart.
+            std::string name = record->name;
+            slots.emplace_back(std::move(name), SaveType::USER_SAVE,
+                               std::make_shared<SerializableRecording>(std::move(*record)), index);
         } else {
             // A slot that does not hold a record of any shape still gets a row, so that it can be overwritten.
-            const std::string unnamed = fmt::format("Recording {}", index);
-            slots.emplace_back(entry.isObject() ? entry["name"].stringOr(unnamed) : unnamed, SaveType::USER_SAVE,
-                               nullptr, index);
+            slots.emplace_back(entry.isObject() ? entry["name"].stringOr("") : "", SaveType::USER_SAVE, nullptr, index);
         }
     }
     return slots;

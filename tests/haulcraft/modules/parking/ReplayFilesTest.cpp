@@ -126,11 +126,17 @@ TEST_F(ReplayFilesTest, TheReplayListStaysOpenBehindTheFileBrowser) {
     EXPECT_EQ(findAll<ParkingSaveListItemRenderer>().size(), 0u) << "a tap beside the list still closes it";
 }
 
-TEST_F(ReplayFilesTest, AnUnnamedDriveIsOfferedUnderATimeStamp) {
+TEST_F(ReplayFilesTest, AnUnnamedStoredDriveIsOfferedUnderATimeStamp) {
     surroundings.time = platform::Time(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1});
-    exportAs("", "stamped.dkx");
-    EXPECT_THAT(surroundings.savedFiles.back().first,
-                testing::MatchesRegex("Road Mere Parking Replay [0-9]{12}\\.hcr"));
+    ASSERT_TRUE(ParkingSave::saveRecording({"", SaveType::USER_SAVE, drive, 2}));
+    press(Key::Space);
+    const std::vector<ParkingSaveListItemRenderer*> rows = openReplayList(*this);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[2]->item().label, "3. ");
+    rows[2]->bubbleEvent(SaveLoadEvent::PRESSED_EXPORT, {.saveData = rows[2]->item().data});
+    step(2);
+    ASSERT_EQ(surroundings.savedFiles.size(), 1u);
+    EXPECT_THAT(surroundings.savedFiles[0].first, testing::MatchesRegex("Road Mere Parking Replay [0-9]{12}\\.hcr"));
 }
 
 TEST_F(ReplayFilesTest, AFileWithoutAReplayOrAFailedWriteLeavesTheSlotAlone) {

@@ -99,6 +99,25 @@ TEST_F(ReplayLists, AnEmptySlotSuggestsItsNumberAndCancelGoesOnDriving) {
     EXPECT_NE(tractor().currentSpeed(), 0);
 }
 
+TEST_F(ReplayLists, ADriveSavedWithoutANameIsListedByItsNumberAlone) {
+    drive();
+    press({Key::S, Key::Digit3});
+    press({Key::Backspace, Key::Enter});
+    EXPECT_EQ(stored(2), "");
+    press(Key::R);
+    EXPECT_EQ(rows().at(2), "3. ");
+    press(Key::Escape);
+
+    restart();
+    enterParking();
+    press(Key::R);
+    EXPECT_EQ(rows().at(2), "3. ") << "as read back from the store";
+    tapIcon("3. ", EDIT);
+    type("Named");
+    tap("OK");
+    EXPECT_EQ(rows().at(2), "3. Named");
+}
+
 TEST_F(ReplayLists, OverwritingAsksFirstAndTheAnswerAppliesToTheRowAskedAbout) {
     saveDrive(0, "One");
     saveDrive(1, "Two");

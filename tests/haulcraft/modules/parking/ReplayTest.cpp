@@ -279,7 +279,7 @@ TEST_F(ReplayTest, AStoredDriveThatCannotBeReplayedCostsNoOtherSlot) {
     enterParking();
     std::vector<SaveData> listed = ParkingSave::getSavedRecordings();
     ASSERT_EQ(listed.size(), 5u);
-    EXPECT_EQ(listed[4].name, "Recording 4") << "a slot that holds no record at all is listed too";
+    EXPECT_EQ(listed[4].listName(), "5. ") << "a slot that holds no record at all is listed too";
     EXPECT_FALSE(listed[4].recording());
     EXPECT_EQ(listed[1].name, "Kept");
     EXPECT_TRUE(listed[1].recording());
