@@ -2,11 +2,13 @@
 
 #include "amf/Writer.hpp"
 #include "driver/Driver.hpp"
+#include "haulcraft/modules/parking/ParkingConstants.hpp"
 #include "haulcraft/modules/parking/ParkingSession.hpp"
+#include "haulcraft/modules/parking/events/CollisionEvent.hpp"
 #include "haulcraft/modules/parking/scenarios/Scenarios.hpp"
-#include "haulcraft/modules/parking/ui/controls/CollisionNotice.hpp"
 #include "haulcraft/modules/parking/ui/panels/LotSettingsPanel.hpp"
 #include "lessons/LessonScript.hpp"
+#include "scene/Geometry.hpp"
 #include "toolkit/PickerList.hpp"
 
 #include <fmt/core.h>
@@ -36,38 +38,64 @@ void openLot(driver::Driver& driver, const lessons::LessonScript& script) {
         driver.get<ParkingSession>().setFarWallDistance(*script.maneuveringSpace);
 }
 
-bool hasCrashed(const driver::Driver& driver) {
-    const auto* notice = driver.find<haulcraft::parking::CollisionNotice>();
-    return notice && notice->numChildren() > 0;
+/// Keeps where the drive collided, if it did.
+class CollisionWitness final : public scene::Receiver {
+public:
+    explicit CollisionWitness(ParkingSession& session) {
+        session.addEventListener(
+            haulcraft::parking::CollisionEvent::HIT_OBSTACLE, this,
+            [this](const haulcraft::parking::CollisionEvent& event) { point_ = event.pointOfCollision; });
+    }
+
+    /// In the scene.
+    const std::optional<scene::Point>& point() const { return point_; }
+
+private:
+    std::optional<scene::Point> point_;
+};
+
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
 }
 
-/// Where the trailer ended, against the open space and the dock wall, in feet and degrees.
-void report(const driver::Driver& driver, int line) {
+/// Where the trailer ended, against the open space and the dock wall, in feet and degrees; and how the tractor stands
+/// to it.
+void report(const driver::Driver& driver, const CollisionWitness& collision, int line) {
     const ParkingSession& session = driver.get<ParkingSession>();
     const scene::Rect trailer = session.trailer().bounds();
     const double dock = session.layout().bottomWall().bounds().y;
     const auto& row = session.layout().row()->obstacleTrailers();
     const auto open = std::ranges::find_if(row, [](const auto& parked) { return !parked->isEnabled(); });
-    const double degrees = session.trailer().rotation() * 180 / std::numbers::pi;
     const scene::Point origin{0, session.layout().topWall().bounds().bottom()};
     fmt::print("line {:3}: trailer from {:6.1f} to {:6.1f} ft, {:6.1f} ft short of the dock, turned {:6.1f}°, "
-               "tractor at {:6.1f} ft turned {:6.1f}°",
+               "tractor at {:6.1f} ft turned {:6.1f}°, articulation {:6.1f}°, steer {:6.1f}°",
                line, trailer.x / UNITS_PER_FOOT, trailer.right() / UNITS_PER_FOOT,
-               (dock - trailer.bottom()) / UNITS_PER_FOOT, degrees, session.tractor().x() / UNITS_PER_FOOT,
-               session.tractor().rotation() * 180 / std::numbers::pi);
+               (dock - trailer.bottom()) / UNITS_PER_FOOT, degrees(session.trailer().rotation()),
+               session.tractor().x() / UNITS_PER_FOOT, degrees(session.tractor().rotation()),
+               degrees(scene::normalizeAngle(session.tractor().rotation() - session.trailer().rotation())),
+               degrees(session.tractor().steerAngle()));
     if (open != row.end()) {
+        // Clearances are to the inner edge of the paint.
         const double middle = (*open)->bounds().center().x;
-        const double half = session.parkingSpaceWidth() * UNITS_PER_FOOT / 2;
+        const double inside =
+            (session.parkingSpaceWidth() * UNITS_PER_FOOT - haulcraft::parking::ParkingConstants::PARKING_LINE_WIDTH) /
+            2;
         fmt::print(", {:5.1f} ft and {:5.1f} ft inside the lines of the space at {:.0f}, {:.0f}",
-                   (trailer.x - (middle - half)) / UNITS_PER_FOOT, (middle + half - trailer.right()) / UNITS_PER_FOOT,
-                   middle / UNITS_PER_FOOT, ((*open)->bounds().center().y - origin.y) / UNITS_PER_FOOT);
+                   (trailer.x - (middle - inside)) / UNITS_PER_FOOT,
+                   (middle + inside - trailer.right()) / UNITS_PER_FOOT, middle / UNITS_PER_FOOT,
+                   ((*open)->bounds().center().y - origin.y) / UNITS_PER_FOOT);
     }
     const scene::Point rear = (scene::Point{trailer.center().x, trailer.bottom()} - origin) * (1 / UNITS_PER_FOOT);
-    fmt::print(", frame {}, rear at {:.0f}, {:.0f}{}\n", session.getLastRecording()->length(), rear.x, rear.y,
-               hasCrashed(driver) ? ", crashed" : "");
+    fmt::print(", frame {}, rear at {:.0f}, {:.0f}", session.getLastRecording()->length(), rear.x, rear.y);
+    if (const auto& point = collision.point()) {
+        const scene::Point spot = (*point - origin) * (1 / UNITS_PER_FOOT);
+        fmt::print(", crashed at {:.0f}, {:.0f}", spot.x, spot.y);
+    }
+    fmt::print("\n");
 }
 
-void drive(driver::Driver& driver, const lessons::LessonScript& script, bool verbose) {
+void drive(driver::Driver& driver, const lessons::LessonScript& script, const CollisionWitness& collision,
+           bool verbose) {
     for (const lessons::Stretch& stretch : script.stretches) {
         if (stretch.keys.empty()) {
             driver.step(stretch.frames);
@@ -81,7 +109,7 @@ void drive(driver::Driver& driver, const lessons::LessonScript& script, bool ver
                 driver.keyUp(key);
         }
         if (verbose)
-            report(driver, stretch.line);
+            report(driver, collision, stretch.line);
     }
 }
 
@@ -99,9 +127,8 @@ void write(ParkingSession& session, const std::string& name, const std::filesyst
 int main(int argc, char** argv) {
     const bool verbose = argc == 4 && std::string_view(argv[3]) == "--verbose";
     if (argc != 3 && !verbose) {
-        fmt::print(stderr,
-                   "Usage: haulcraft-lesson-recorder SCRIPT REPLAY.hcr [--verbose]\n"
-                   "--verbose reports the trailer's place after each line and draws the end beside the replay.\n");
+        fmt::print(stderr, "Usage: haulcraft-lesson-recorder SCRIPT REPLAY.hcr [--verbose]\n"
+                           "--verbose reports the rig's place after each line and draws the end beside the replay.\n");
         return EXIT_FAILURE;
     }
     try {
@@ -109,8 +136,9 @@ int main(int argc, char** argv) {
         // The lessons of the application directory are the ones being made.
         driver::Driver driver({.files = {{"ParkingLessons.xml", "<lessons/>"}}});
         openLot(driver, script);
-        drive(driver, script, verbose);
-        report(driver, 0);
+        const CollisionWitness collision(driver.get<ParkingSession>());
+        drive(driver, script, collision, verbose);
+        report(driver, collision, 0);
         if (verbose)
             driver.saveScreenshot(std::filesystem::path(argv[2]).replace_extension(".png"));
         write(driver.get<ParkingSession>(), script.name, argv[2]);
