@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <regex>
+#include <set>
+
 namespace haulcraft::parking {
 namespace {
 
@@ -60,6 +63,7 @@ protected:
     }
 
     double degreesOffSquare() const { return std::abs(trailer().rotation()) * 180 / std::numbers::pi; }
+    static constexpr double degrees(double value) { return value * std::numbers::pi / 180; }
 };
 
 TEST_F(LessonTest, NotesComeUpAtTheirFramesAndPointWhereTheySay) {
@@ -142,7 +146,35 @@ TEST_F(LessonTest, PausingDuringATimedNoteClosesItAndTheNextComesOnlyAfterResumi
     EXPECT_EQ(session().player()->frameNumber(), lessons[0].metadata->annotations()[2].getStartInFrames());
 }
 
-TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {
+TEST_F(LessonTest, EveryDistanceALessonGivesIsOneOfTheLotItDrives) {
+    openParking();
+    for (const SaveData& lesson : loadLessons()) {
+        ASSERT_TRUE(session().loadReplay(lesson));
+        const double topWall = layout().topWall().bounds().bottom();
+        double rowTop = layout().bottomWall().bounds().y;
+        for (const auto& parked : layout().row()->obstacleTrailers())
+            rowTop = std::min(rowTop, parked->bounds().y);
+        const std::set<long> lot{std::lround(session().farWallDistance()),
+                                 std::lround((rowTop - topWall) / UNITS_PER_FOOT)};
+
+        std::string texts = lesson.metadata->description();
+        for (const Annotation& note : lesson.metadata->annotations())
+            texts += "\n" + note.text();
+        const std::regex distance(R"((\d+) ft\b)");
+        int distances = 0;
+        for (auto match = std::sregex_iterator(texts.begin(), texts.end(), distance); match != std::sregex_iterator();
+             ++match, ++distances) {
+            EXPECT_TRUE(lot.contains(std::stol((*match)[1]))) << lesson.name << ": " << match->str() << " is neither "
+                                                              << "the lot's depth nor the room in front of its row";
+        }
+        EXPECT_GT(distances, 0) << lesson.name;
+        press(Key::Space);
+        wait(0.1);
+        session().quitReplay();
+    }
+}
+
+TEST_F(LessonTest, TheSmallLotLessonEndsStraightAndSquareAtTheDockOnEveryScreen) {
     std::optional<Point> firstEnd;
     onEveryScreen([&] {
         enterParking();
@@ -157,13 +189,19 @@ TEST_F(LessonTest, TheSmallLotLessonParksSquareInTheSpaceOnEveryScreen) {
 
         EXPECT_FALSE(hasCrashed());
         EXPECT_LT(degreesOffSquare(), 2);
+        EXPECT_LT(std::abs(scene::normalizeAngle(tractor().rotation() - trailer().rotation())), degrees(2))
+            << "tractor and trailer in line";
+        EXPECT_LT(std::abs(tractor().steerAngle()), degrees(2)) << "the wheels straight";
         const scene::Rect rig = trailer().bounds();
         const ObstacleTrailer& space = **std::ranges::find_if(layout().row()->obstacleTrailers(),
                                                               [](const auto& parked) { return !parked->isEnabled(); });
-        const double halfSpace = session().parkingSpaceWidth() * UNITS_PER_FOOT / 2;
-        EXPECT_GT(rig.x, space.bounds().center().x - halfSpace);
-        EXPECT_LT(rig.right(), space.bounds().center().x + halfSpace);
-        EXPECT_LT(layout().bottomWall().bounds().y - rig.bottom(), 3 * UNITS_PER_FOOT);
+        const double insideLines =
+            (session().parkingSpaceWidth() * UNITS_PER_FOOT - ParkingConstants::PARKING_LINE_WIDTH) / 2;
+        EXPECT_GE(rig.x - (space.bounds().center().x - insideLines), UNITS_PER_FOOT);
+        EXPECT_GE(space.bounds().center().x + insideLines - rig.right(), UNITS_PER_FOOT);
+        const double shortOfDock = layout().bottomWall().bounds().y - rig.bottom();
+        EXPECT_LE(shortOfDock, 3 * UNITS_PER_FOOT);
+        EXPECT_GE(shortOfDock, -0.2 * UNITS_PER_FOOT) << "not through the dock";
 
         const Point end = trailer().position() - Point{0, layout().topWall().bounds().bottom()};
         if (!firstEnd)
