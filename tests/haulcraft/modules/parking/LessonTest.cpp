@@ -174,6 +174,30 @@ TEST_F(LessonTest, EveryDistanceALessonGivesIsOneOfTheLotItDrives) {
     }
 }
 
+TEST_F(LessonTest, TheLessonsMakeOnlyMovesTheTractorCanMake) {
+    openParking();
+    for (const SaveData& lesson : loadLessons()) {
+        const SerializableRecording& drive = *lesson.recording();
+        const MotionLimits& limits = drive.vehicleProperties;
+        const double wheelBase = ParkingSessionLayout::feetToUnits(drive.tractorProperties.wheelBase);
+        const double tolerance = 1e-9;
+        ASSERT_GT(drive.coordinates.size(), 2u);
+        for (std::size_t frame = 1; frame < drive.coordinates.size(); ++frame) {
+            const double travel = (drive.coordinates[frame] - drive.coordinates[frame - 1]).length();
+            const double steer =
+                std::max(std::abs(drive.tireRotations[frame]), std::abs(drive.tireRotations[frame - 1]));
+            const double turn = std::abs(scene::normalizeAngle(drive.rotations[frame] - drive.rotations[frame - 1]));
+            SCOPED_TRACE(fmt::format("{}, frame {}", lesson.name, frame));
+            ASSERT_LE(travel, limits.maxSpeed + tolerance);
+            ASSERT_LE(steer, limits.maxSteeringAngle + tolerance);
+            ASSERT_LE(std::abs(drive.tireRotations[frame] - drive.tireRotations[frame - 1]),
+                      limits.steeringIncrement + tolerance);
+            // The middle of the tractor, ahead of its drive axles, travels at least as far as they do.
+            ASSERT_LE(turn, travel * std::tan(steer) / wheelBase + tolerance);
+        }
+    }
+}
+
 TEST_F(LessonTest, TheSmallLotLessonEndsStraightAndSquareAtTheDockOnEveryScreen) {
     std::optional<Point> firstEnd;
     onEveryScreen([&] {
