@@ -1,5 +1,6 @@
 #include "amf/Value.hpp"
 #include "haulcraft/modules/parking/LotSettingsData.hpp"
+#include "haulcraft/modules/parking/recording/Position.hpp"
 #include "haulcraft/modules/parking/vehicle/TractorProperties.hpp"
 #include "haulcraft/modules/parking/vehicle/TrailerProperties.hpp"
 #include "haulcraft/modules/parking/vehicle/VehicleProperties.hpp"
@@ -39,6 +40,14 @@ TEST(StoredFormTest, LotSettingsReadUnderEitherAliasAndKeepWholeFeet) {
     const auto older = amf::Value::object(
         "com.wayfarer.LotSettingsData", {{"scenarioName", "A"}, {"farWallDistance", 135.7}, {"parkingSpaceWidth", 12}});
     EXPECT_EQ(LotSettingsData::fromStored(older), (LotSettingsData{"A", 135, 12}));
+}
+
+TEST(StoredFormTest, APositionOfOlderDataReadsUnderEitherAlias) {
+    const Position place{12.5, -3, 1.25};
+    EXPECT_EQ(Position::fromStored(place.toStored()), place);
+    EXPECT_EQ(Position::fromStored(amf::Value::object("com.wayfarer.recording.Position", {{"x", 4}, {"y", 2}})),
+              (Position{4, 2, 0}));
+    EXPECT_FALSE(Position::fromStored(amf::Value::object("quillon.geom.Point", {{"x", 4}, {"y", 2}})));
 }
 
 } // namespace
